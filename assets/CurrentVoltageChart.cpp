@@ -1,0 +1,6 @@
+#include "assets/PictureDrawing.h"
+
+QImage drawCurrentVoltagePicture()
+{
+    return whiteImage(283, 207);
+}

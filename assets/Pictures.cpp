@@ -1,0 +1,56 @@
+#include "assets/Pictures.h"
+
+#include "assets/PictureDrawing.h"
+
+#include <array>
+
+QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+namespace {
+
+QImage drawPicture(PictureKey key)
+{
+    switch (key) {
+    case PictureKey::ElectronPicture:
+    case PictureKey::HolePicture:
+    case PictureKey::AcceptorIonPicture:
+    case PictureKey::DonorIonPicture:
+    case PictureKey::PlusSignPicture:
+    case PictureKey::MinusSignPicture:
+    case PictureKey::NegativeSpaceChargePicture:
+    case PictureKey::PositiveSpaceChargePicture:
+        return drawSprite(key);
+    case PictureKey::ConcentrationPictureSeparated:
+    case PictureKey::ConcentrationPictureSmallBias:
+    case PictureKey::ConcentrationPictureReverse1:
+    case PictureKey::ConcentrationPictureReverse2:
+    case PictureKey::ConcentrationPictureReverse3:
+    case PictureKey::ConcentrationPictureForward1:
+    case PictureKey::ConcentrationPictureForward2:
+        return drawConcentrationChart(key);
+    case PictureKey::CurrentVoltagePicture:
+        return drawCurrentVoltagePicture();
+    case PictureKey::CircuitPicture:
+    case PictureKey::ReversedBatteryPicture:
+    case PictureKey::HorizontalStripPicture:
+    case PictureKey::VerticalStripPicture:
+        return drawCircuitPart(key);
+    }
+    return {};
+}
+
+} // namespace
+
+const QImage& picture(PictureKey key)
+{
+    static std::array<QImage, PictureKeyCount> cache;
+    QImage& image = cache[static_cast<std::size_t>(key)];
+    if (image.isNull())
+        image = drawPicture(key);
+    return image;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The distinct pictures that the window's picture components show.
+enum class PictureKey {
+    ElectronPicture,
+    HolePicture,
+    AcceptorIonPicture,
+    DonorIonPicture,
+    PlusSignPicture,
+    MinusSignPicture,
+    NegativeSpaceChargePicture,
+    PositiveSpaceChargePicture,
+    ConcentrationPictureSeparated,
+    ConcentrationPictureSmallBias,
+    ConcentrationPictureReverse1,
+    ConcentrationPictureReverse2,
+    ConcentrationPictureReverse3,
+    ConcentrationPictureForward1,
+    ConcentrationPictureForward2,
+    CurrentVoltagePicture,
+    CircuitPicture,
+    ReversedBatteryPicture,
+    HorizontalStripPicture,
+    VerticalStripPicture,
+};
+
+inline constexpr int PictureKeyCount = static_cast<int>(PictureKey::VerticalStripPicture) + 1;
+
+// The picture of a key: an opaque RGB32 image, drawn on first use and kept
+// for the rest of the run.
+const QImage& picture(PictureKey key);
+
+// The window icon: 32 x 32 with a 1-bit mask.
+QIcon programIcon();

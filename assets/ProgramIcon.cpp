@@ -1,0 +1,8 @@
+#include "assets/Pictures.h"
+
+#include <QPixmap>
+
+QIcon programIcon()
+{
+    return QIcon();
+}

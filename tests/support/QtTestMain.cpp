@@ -1,0 +1,17 @@
+#include "toolkit/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+// Test main for everything that needs a QApplication: offscreen unless the
+// caller chose a platform, with the program's fonts.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    installFontSubstitutes();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

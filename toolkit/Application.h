@@ -1,0 +1,4 @@
+#pragma once
+
+// Maps the face names of the stored layout to the fonts the program installs.
+void installFontSubstitutes();
