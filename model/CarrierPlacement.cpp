@@ -1,0 +1,99 @@
+#include "model/CarrierPlacement.h"
+
+#include "model/BandCurves.h"
+
+namespace {
+
+// A picture's 12-pixel bitmap is centred between columns Left + 5 and Left + 6; the profile is
+// read at Left + 6.
+constexpr int ProfileColumnOffset = 6;
+
+// Columns 0..CurveWidth of the diagram map onto profile abscissae -10..+10.
+constexpr int AbscissaSpan = 20;
+constexpr long double AbscissaHalfSpan = 10;
+
+// Top of each level relative to CurveCentre.Y before the displacement is subtracted. The
+// offsets include the 8 rows by which PaintBox1 lies below the top of Panel1.
+constexpr int ConductionTopOffset = -60;
+constexpr int ValenceTopOffset = 65;
+constexpr int AcceptorTopOffset = -6;
+constexpr int DonorTopOffset = 10;
+
+// A roster electron closer than this to the right of its hole is drawn at the hole's level.
+constexpr int RosterValenceDistance = 15;
+
+// An electron left of this column whose hole is left of HoleRecombinedBelow has recombined.
+constexpr int ElectronRecombinedBelow = 460;
+constexpr int HoleRecombinedBelow = 100;
+
+// Ends of the runs of the forward current: electrons right of ElectronRunEnd and holes left
+// of HoleRunEnd are out of the picture, and so is a hole right of HoleRunFarEnd while its
+// electron is still right of ElectronRunFarStart.
+constexpr int ElectronRunEnd = 800;
+constexpr int HoleRunEnd = 20;
+constexpr int HoleRunFarEnd = 360;
+constexpr int ElectronRunFarStart = 700;
+
+long double ProfileAbscissa(const SimulationState& state, int left)
+{
+    const int scaledColumn = (left + ProfileColumnOffset) * AbscissaSpan;
+    return static_cast<long double>(scaledColumn) / static_cast<long double>(state.CurveWidth) - AbscissaHalfSpan;
+}
+
+bool PairRecombined(int electronLeft, int holeLeft)
+{
+    return electronLeft < ElectronRecombinedBelow && holeLeft < HoleRecombinedBelow;
+}
+
+} // namespace
+
+std::int32_t BandDisplacement(const SimulationState& state, int left)
+{
+    return BandEdgeDisplacementAt(state, ProfileAbscissa(state, left));
+}
+
+std::int32_t FermiDisplacement(const SimulationState& state, int left)
+{
+    return FermiDisplacementAt(state, ProfileAbscissa(state, left));
+}
+
+int ConductionLevel(const SimulationState& state, int left)
+{
+    return state.CurveCentre.Y + ConductionTopOffset - BandDisplacement(state, left);
+}
+
+int ValenceLevel(const SimulationState& state, int left)
+{
+    return state.CurveCentre.Y + ValenceTopOffset - BandDisplacement(state, left);
+}
+
+int AcceptorLevel(const SimulationState& state, int left)
+{
+    return state.CurveCentre.Y + AcceptorTopOffset - FermiDisplacement(state, left);
+}
+
+int DonorLevel(const SimulationState& state, int left)
+{
+    return state.CurveCentre.Y + DonorTopOffset - FermiDisplacement(state, left);
+}
+
+bool RosterElectronOnValenceLevel(int electronLeft, int holeLeft)
+{
+    return electronLeft - holeLeft < RosterValenceDistance || PairRecombined(electronLeft, holeLeft);
+}
+
+bool JunctionElectronOnValenceLevel(int electronLeft, int holeLeft, int valenceDistance)
+{
+    return electronLeft - holeLeft <= valenceDistance;
+}
+
+bool RosterElectronVisible(int electronLeft, int holeLeft)
+{
+    return electronLeft <= ElectronRunEnd && electronLeft - holeLeft >= 0 && !PairRecombined(electronLeft, holeLeft);
+}
+
+bool RosterHoleVisible(int holeLeft, int electronLeft)
+{
+    return holeLeft >= HoleRunEnd && electronLeft - holeLeft >= 0 &&
+           (holeLeft <= HoleRunFarEnd || electronLeft <= ElectronRunFarStart);
+}

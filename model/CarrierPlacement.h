@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/SimulationState.h"
+
+#include <cstdint>
+
+// Pixels the band edges are raised under a carrier picture whose left edge is at this Panel1 column.
+std::int32_t BandDisplacement(const SimulationState& state, int left);
+// Pixels the Fermi level is raised under a picture whose left edge is at this Panel1 column.
+std::int32_t FermiDisplacement(const SimulationState& state, int left);
+
+// Top of an electron on the conduction-band edge at this Left.
+int ConductionLevel(const SimulationState& state, int left);
+// Top of an electron or hole on the valence-band edge at this Left.
+int ValenceLevel(const SimulationState& state, int left);
+// Top of an acceptor ion just above the Fermi level at this Left.
+int AcceptorLevel(const SimulationState& state, int left);
+// Top of a donor ion just below the Fermi level at this Left.
+int DonorLevel(const SimulationState& state, int left);
+
+// How far right of its hole each junction electron may stand and still be drawn on the valence level.
+constexpr int Image41ValenceDistance = 15;
+constexpr int Image42ValenceDistance = 10;
+
+// Whether a roster electron is drawn on the valence level, given its own Left and its hole's.
+bool RosterElectronOnValenceLevel(int electronLeft, int holeLeft);
+// Whether a junction electron is drawn on the valence level: at most valenceDistance right of its hole.
+bool JunctionElectronOnValenceLevel(int electronLeft, int holeLeft, int valenceDistance);
+// Whether a roster electron is shown while the forward current flows.
+bool RosterElectronVisible(int electronLeft, int holeLeft);
+// Whether a roster hole is shown while the forward current flows.
+bool RosterHoleVisible(int holeLeft, int electronLeft);

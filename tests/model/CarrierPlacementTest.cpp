@@ -1,0 +1,152 @@
+#include "model/CarrierPlacement.h"
+
+#include "model/BandCurves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int LowestBandLevel = -30;
+constexpr int HighestBandLevel = 8;
+constexpr int FirstLeft = -40;
+constexpr int LastLeft = 899;
+
+SimulationState CurvesAt(int bandLevel)
+{
+    SimulationState state;
+    state.BandLevel = bandLevel;
+    ComputeBandCurves(state, 833, 321);
+    return state;
+}
+
+using Level = int (*)(const SimulationState&, int);
+
+bool Image41OnValenceLevel(int electronLeft, int holeLeft)
+{
+    return JunctionElectronOnValenceLevel(electronLeft, holeLeft, Image41ValenceDistance);
+}
+
+bool Image42OnValenceLevel(int electronLeft, int holeLeft)
+{
+    return JunctionElectronOnValenceLevel(electronLeft, holeLeft, Image42ValenceDistance);
+}
+
+} // namespace
+
+TEST(CarrierPlacement, FlatBandsPutEveryCarrierAtOneHeight)
+{
+    const SimulationState state = CurvesAt(7);
+    for (int left = FirstLeft; left <= LastLeft; ++left) {
+        EXPECT_EQ(ConductionLevel(state, left), 100) << "Left " << left;
+        EXPECT_EQ(ValenceLevel(state, left), 225) << "Left " << left;
+    }
+}
+
+TEST(CarrierPlacement, EquilibriumPutsEveryIonAtOneHeight)
+{
+    const SimulationState state = CurvesAt(0);
+    for (int left = FirstLeft; left <= LastLeft; ++left) {
+        EXPECT_EQ(AcceptorLevel(state, left), 154) << "Left " << left;
+        EXPECT_EQ(DonorLevel(state, left), 170) << "Left " << left;
+    }
+}
+
+TEST(CarrierPlacement, WorkedPlacements)
+{
+    struct Placement {
+        int left;
+        int top;
+    };
+    struct Group {
+        const char* name;
+        int bandLevel;
+        Level level;
+        std::vector<Placement> placements;
+    };
+    const Group groups[] = {
+        {"acceptors at flat bands", 7, AcceptorLevel,
+         {{32, 174}, {64, 174}, {96, 174}, {120, 174}, {144, 174}, {176, 173}, {216, 173}, {256, 172},
+          {288, 171}, {320, 170}, {360, 166}, {392, 160}}},
+        {"donors at flat bands", 7, DonorLevel,
+         {{424, 165}, {456, 158}, {496, 154}, {536, 153}, {568, 152}, {592, 151}, {608, 151}, {648, 151},
+          {696, 150}, {728, 150}, {768, 150}, {800, 150}}},
+        {"electrons at equilibrium", 0, ConductionLevel,
+         {{498, 116}, {536, 117}, {568, 118}, {608, 119}, {648, 119}, {688, 120}, {728, 120}, {768, 120},
+          {800, 120}, {840, 121}}},
+        {"holes at equilibrium", 0, ValenceLevel,
+         {{256, 207}, {320, 209}, {288, 208}, {216, 206}, {176, 206}, {64, 205}, {144, 205}, {24, 205},
+          {96, 205}, {-8, 205}}},
+        {"electrons at full reverse", -30, ConductionLevel, {{498, 183}, {840, 208}}},
+        {"holes at full reverse", -30, ValenceLevel, {{-8, 117}}},
+        {"acceptors at full reverse", -30, AcceptorLevel, {{32, 67}, {392, 130}}},
+        {"donors at full reverse", -30, DonorLevel, {{424, 190}, {800, 257}}},
+    };
+
+    for (const Group& group : groups) {
+        const SimulationState state = CurvesAt(group.bandLevel);
+        for (const Placement& placement : group.placements)
+            EXPECT_EQ(group.level(state, placement.left), placement.top) << group.name << ", Left " << placement.left;
+    }
+}
+
+TEST(CarrierPlacement, PairingAndVisibilityLimits)
+{
+    struct Row {
+        const char* name;
+        bool (*rule)(int, int);
+        int left;
+        int partnerLeft;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"roster electron 15 right of its hole is on the conduction level", RosterElectronOnValenceLevel, 500, 485, false},
+        {"roster electron 14 right of its hole is on the valence level", RosterElectronOnValenceLevel, 500, 486, true},
+        {"roster electron left of its hole is on the valence level", RosterElectronOnValenceLevel, 470, 480, true},
+        {"roster electron at 459 with its hole at 99 is on the valence level", RosterElectronOnValenceLevel, 459, 99, true},
+        {"roster electron at 460 with its hole at 99 is on the conduction level", RosterElectronOnValenceLevel, 460, 99,
+         false},
+        {"roster electron at 459 with its hole at 100 is on the conduction level", RosterElectronOnValenceLevel, 459, 100,
+         false},
+        {"Image41 15 right of Image44 is on the valence level", Image41OnValenceLevel, 315, 300, true},
+        {"Image41 16 right of Image44 is on the conduction level", Image41OnValenceLevel, 316, 300, false},
+        {"Image42 10 right of Image43 is on the valence level", Image42OnValenceLevel, 310, 300, true},
+        {"Image42 11 right of Image43 is on the conduction level", Image42OnValenceLevel, 311, 300, false},
+        {"electron at 800 is visible", RosterElectronVisible, 800, 700, true},
+        {"electron at 801 is hidden", RosterElectronVisible, 801, 700, false},
+        {"electron level with its hole is visible", RosterElectronVisible, 500, 500, true},
+        {"electron past its hole is hidden", RosterElectronVisible, 500, 501, false},
+        {"electron at 459 with its hole at 99 is hidden", RosterElectronVisible, 459, 99, false},
+        {"electron at 460 with its hole at 99 is visible", RosterElectronVisible, 460, 99, true},
+        {"electron at 459 with its hole at 100 is visible", RosterElectronVisible, 459, 100, true},
+        {"hole at 20 is visible", RosterHoleVisible, 20, 500, true},
+        {"hole at 19 is hidden", RosterHoleVisible, 19, 500, false},
+        {"hole level with its electron is visible", RosterHoleVisible, 300, 300, true},
+        {"hole past its electron is hidden", RosterHoleVisible, 300, 299, false},
+        {"hole at 361 with its electron at 701 is hidden", RosterHoleVisible, 361, 701, false},
+        {"hole at 361 with its electron at 700 is visible", RosterHoleVisible, 361, 700, true},
+        {"hole at 360 with its electron at 701 is visible", RosterHoleVisible, 360, 701, true},
+    };
+
+    for (const Row& row : rows)
+        EXPECT_EQ(row.rule(row.left, row.partnerLeft), row.expected) << row.name;
+}
+
+// The displacements come out the same when every step is done in double precision.
+TEST(CarrierPlacement, DoublePrecisionGivesTheSameDisplacements)
+{
+    const auto round = [](double value) { return static_cast<int>(std::rint(value)); };
+    for (int level = LowestBandLevel; level <= HighestBandLevel; ++level) {
+        const SimulationState state = CurvesAt(level);
+        for (int left = FirstLeft; left <= LastLeft; ++left) {
+            const double u = ((left + 6) * 20) / 831.0 - 10;
+            const double arctan = std::atan(u);
+            ASSERT_EQ(BandDisplacement(state, left), round(((arctan * (level - 7)) * 159.0) / 80))
+                << "band level " << level << ", Left " << left;
+            ASSERT_EQ(FermiDisplacement(state, left), round(((arctan * level) * 159.0) / 80))
+                << "band level " << level << ", Left " << left;
+        }
+    }
+}
