@@ -1,4 +1,32 @@
 #pragma once
 
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
 // Maps the face names of the stored layout to the fonts the program installs.
 void installFontSubstitutes();
+
+// The program object: initialises the toolkit, creates the main window and
+// runs the event loop until that window closes.
+class Application {
+public:
+    Application(int& argc, char** argv);
+
+    void Initialize();
+
+    template <typename Window>
+    void CreateForm(Window*& form)
+    {
+        form = new Window;
+        mainForm_.reset(form);
+    }
+
+    // Shows the main window and processes events until it closes; returns the exit code.
+    int Run();
+
+private:
+    QApplication application_;
+    std::unique_ptr<QWidget> mainForm_;
+};

@@ -1,0 +1,144 @@
+#include "app/TForm1.h"
+
+#include "app/Layout.h"
+#include "assets/Pictures.h"
+#include "drawing/BandDiagram.h"
+#include "drawing/OperatingPoint.h"
+#include "toolkit/Label.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Picture.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/ScrollBar.h"
+#include "toolkit/Timer.h"
+
+namespace {
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+QFont fontOf(FontId id)
+{
+    struct FontRecord {
+        const char* face;
+        int height;
+        bool bold;
+    };
+    static constexpr FontRecord fonts[] = {
+        {"MS Sans Serif", 11, false},   // Window
+        {"Times New Roman", 16, true},  // ReadOut
+        {"MS Sans Serif", 32, true},    // SideTitle
+        {"MS Sans Serif", 19, true},    // Polarity
+        {"Times New Roman", 11, true},  // ButtonText
+    };
+    const FontRecord& record = fonts[static_cast<int>(id)];
+    QFont font(record.face);
+    font.setPixelSize(record.height);
+    font.setBold(record.bold);
+    return font;
+}
+
+void place(QWidget* widget, const ComponentRecord& record)
+{
+    widget->setObjectName(record.name);
+    widget->setGeometry(record.left, record.top, record.width, record.height);
+    if (!record.visible)
+        widget->hide();
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    setWindowTitle("P-N přechod");
+    setWindowIcon(programIcon());
+    setFont(fontOf(FontId::Window));
+    createComponents();
+    bindEvents();
+    placeWindow(WindowLeft, WindowTop, QSize(ClientWidth, ClientHeight));
+    FormCreate();
+}
+
+void TForm1::createComponents()
+{
+    for (const ComponentRecord& record : storedLayout()) {
+        QWidget* parent = record.parent ? static_cast<QWidget*>(this->*record.parent) : client();
+        std::visit(Overloaded{
+                       [&](Picture* TForm1::*slot) {
+                           auto* image = new Picture(parent);
+                           image->setPicture(picture(record.picture), record.transparent);
+                           place(image, record);
+                           this->*slot = image;
+                       },
+                       [&](PaintBox* TForm1::*slot) {
+                           auto* paintBox = new PaintBox(parent);
+                           place(paintBox, record);
+                           this->*slot = paintBox;
+                       },
+                       [&](Panel* TForm1::*slot) {
+                           auto* panel = new Panel(parent, QColor::fromRgb(record.panelColor), record.bevelWidth);
+                           place(panel, record);
+                           this->*slot = panel;
+                       },
+                       [&](Label* TForm1::*slot) {
+                           auto* label = new Label(parent);
+                           label->setFont(fontOf(record.font));
+                           place(label, record);
+                           label->setCaption(QString::fromUtf8(record.caption));
+                           this->*slot = label;
+                       },
+                       [&](PushButton* TForm1::*slot) {
+                           auto* button = new PushButton(parent);
+                           button->setFont(fontOf(record.font));
+                           button->setCaption(QString::fromUtf8(record.caption));
+                           place(button, record);
+                           this->*slot = button;
+                       },
+                       [&](ScrollBar* TForm1::*slot) {
+                           auto* scrollBar = new ScrollBar(parent, record.minimum, record.maximum);
+                           scrollBar->setEnabled(record.enabled);
+                           place(scrollBar, record);
+                           this->*slot = scrollBar;
+                       },
+                       [&](Timer* TForm1::*slot) {
+                           auto* timer = new Timer(this, record.interval, record.enabled);
+                           timer->setObjectName(record.name);
+                           this->*slot = timer;
+                       },
+                   },
+                   record.slot);
+    }
+}
+
+void TForm1::bindEvents()
+{
+    PaintBox1->onPaint = [this](Canvas& canvas) { PaintBox1Paint(canvas); };
+    PaintBox2->onPaint = [this](Canvas& canvas) { PaintBox2Paint(canvas); };
+    ScrollBar1->onChange = [this] { ScrollBar1Change(); };
+    Button1->onClick = [this] { Button1Click(); };
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    Timer2->onTimer = [this] { Timer2Timer(); };
+}
+
+void TForm1::FormCreate()
+{
+    SetStartLevels(State);
+    const auto roster = carrierRoster();
+    for (int i = 1; i <= 44; ++i)
+        Carriers[i] = this->*roster[static_cast<std::size_t>(i - 1)];
+    FillHomeLeft(State);
+    FillIvPoints(State);
+    PaintBox2->repaintNow();
+}
+
+void TForm1::PaintBox1Paint(Canvas& canvas)
+{
+    PaintBandDiagram(canvas, State, ScrollBar1->position());
+}
+
+void TForm1::PaintBox2Paint(Canvas& canvas)
+{
+    PaintOperatingPoint(canvas, State, ScrollBar1->position());
+}

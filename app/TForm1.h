@@ -1,0 +1,133 @@
+#pragma once
+
+#include "model/IndexedArray.h"
+#include "model/SimulationState.h"
+#include "toolkit/Form.h"
+
+class Canvas;
+class Label;
+class PaintBox;
+class Panel;
+class Picture;
+class PushButton;
+class ScrollBar;
+class Timer;
+
+// The main window: the band diagram panel, the control panel, the circuit
+// panel, the current-voltage graph and the concentration charts, with the
+// handlers of all its events.
+class TForm1 : public Form {
+public:
+    TForm1();
+
+    // Components, in stored order.
+    Picture* Image71 = nullptr;
+    Picture* Image45 = nullptr;
+    Picture* Image46 = nullptr;
+    Picture* Image49 = nullptr;
+    Picture* Image50 = nullptr;
+    PaintBox* PaintBox2 = nullptr;
+    Picture* Image60 = nullptr;
+    Picture* Image59 = nullptr;
+    Picture* Image66 = nullptr;
+    Picture* Image62 = nullptr;
+    Picture* Image61 = nullptr;
+    Picture* Image63 = nullptr;
+    Picture* Image64 = nullptr;
+    Panel* Panel1 = nullptr;
+    PaintBox* PaintBox1 = nullptr;
+    Picture* Image12 = nullptr;
+    Picture* Image13 = nullptr;
+    Picture* Image14 = nullptr;
+    Picture* Image15 = nullptr;
+    Picture* Image16 = nullptr;
+    Picture* Image17 = nullptr;
+    Picture* Image18 = nullptr;
+    Picture* Image19 = nullptr;
+    Picture* Image20 = nullptr;
+    Picture* Image21 = nullptr;
+    Picture* Image22 = nullptr;
+    Picture* Image23 = nullptr;
+    Picture* Image24 = nullptr;
+    Picture* Image25 = nullptr;
+    Picture* Image26 = nullptr;
+    Picture* Image27 = nullptr;
+    Picture* Image28 = nullptr;
+    Picture* Image29 = nullptr;
+    Picture* Image30 = nullptr;
+    Picture* Image31 = nullptr;
+    Picture* Image32 = nullptr;
+    Picture* Image33 = nullptr;
+    Picture* Image34 = nullptr;
+    Picture* Image35 = nullptr;
+    Picture* Image36 = nullptr;
+    Picture* Image37 = nullptr;
+    Picture* Image38 = nullptr;
+    Picture* Image39 = nullptr;
+    Picture* Image40 = nullptr;
+    Picture* Image11 = nullptr;
+    Picture* Image43 = nullptr;
+    Picture* Image44 = nullptr;
+    Picture* Image41 = nullptr;
+    Picture* Image42 = nullptr;
+    Picture* Image1 = nullptr;
+    Picture* Image6 = nullptr;
+    Picture* Image2 = nullptr;
+    Picture* Image7 = nullptr;
+    Picture* Image3 = nullptr;
+    Picture* Image8 = nullptr;
+    Picture* Image4 = nullptr;
+    Picture* Image9 = nullptr;
+    Picture* Image5 = nullptr;
+    Picture* Image10 = nullptr;
+    Picture* Image47 = nullptr;
+    Picture* Image48 = nullptr;
+    Picture* Image51 = nullptr;
+    Picture* Image52 = nullptr;
+    Picture* Image53 = nullptr;
+    Picture* Image54 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    Panel* Panel2 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label4 = nullptr;
+    Label* Label5 = nullptr;
+    ScrollBar* ScrollBar1 = nullptr;
+    PushButton* Button1 = nullptr;
+    Panel* Panel3 = nullptr;
+    Picture* Image56 = nullptr;
+    Picture* Image57 = nullptr;
+    Picture* Image65 = nullptr;
+    Picture* Image67 = nullptr;
+    Picture* Image68 = nullptr;
+    Picture* Image69 = nullptr;
+    Picture* Image70 = nullptr;
+    Picture* Image58 = nullptr;
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+
+    // The simulation state and the roster of carrier and ion pictures.
+    SimulationState State;
+    IndexedArray<Picture*, 1, 44> Carriers;
+
+    // Event handlers.
+    void FormCreate();
+    void PaintBox1Paint(Canvas& canvas);
+    void PaintBox2Paint(Canvas& canvas);
+    void Button1Click();
+    void Timer2Timer();
+    void ScrollBar1Change();
+    void Timer1Timer();
+
+    // Band geometry of the present band level, and the carriers placed on it.
+    void ComputeBandCurves();
+    void PlaceCarriers();
+
+private:
+    void createComponents();
+    void bindEvents();
+
+    void start();
+    void stop();
+    void moveDepletionEdgeCarriers();
+};

@@ -1,0 +1,12 @@
+#include "app/TForm1.h"
+#include "toolkit/Application.h"
+
+TForm1* Form1 = nullptr;
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    application.Initialize();
+    application.CreateForm(Form1);
+    return application.Run();
+}

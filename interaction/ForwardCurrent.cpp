@@ -1,0 +1,54 @@
+#include "app/TForm1.h"
+#include "toolkit/Picture.h"
+
+namespace {
+
+// Each current strip moves 2 pixels per phase along its wire, clockwise.
+struct StripTrack {
+    Picture* TForm1::*strip;
+    bool vertical; // moves its Top, else its Left
+    int origin;
+    int direction;
+};
+constexpr StripTrack stripTracks[] = {
+    {&TForm1::Image58, false, 12, +1}, {&TForm1::Image65, false, 105, +1}, {&TForm1::Image67, false, 119, -1},
+    {&TForm1::Image68, false, 33, -1}, {&TForm1::Image70, true, 30, -1},   {&TForm1::Image57, true, 13, +1},
+};
+
+} // namespace
+
+void TForm1::Timer1Timer()
+{
+    // 1. The next of eight phases.
+    State.FlowPhase = State.FlowPhase + 1;
+    if (State.FlowPhase == 9)
+        State.FlowPhase = 1;
+
+    // 2. The strips step around the circuit.
+    const int k = State.FlowPhase;
+    for (const StripTrack& track : stripTracks) {
+        Picture* strip = this->*track.strip;
+        const int place = track.origin + track.direction * 2 * k;
+        if (track.vertical)
+            strip->setTop(place);
+        else
+            strip->setLeft(place);
+    }
+
+    // 3. Electrons move left and re-enter on the N side.
+    for (int i = 1; i <= 10; ++i) {
+        Carriers[i]->setLeft(Carriers[i]->left() - 4);
+        if (Carriers[i]->left() < 360)
+            Carriers[i]->setLeft(800);
+    }
+
+    // 4. Holes move right and re-enter on the P side.
+    for (int i = 11; i <= 20; ++i) {
+        Carriers[i]->setLeft(Carriers[i]->left() + 4);
+        if (Carriers[i]->left() > 460)
+            Carriers[i]->setLeft(20);
+    }
+
+    // 5. Heights, and the pairs that have met vanish.
+    PlaceCarriers();
+}
