@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include <vector>
+#include <cstdlib>
 
 void Canvas::begin(QPainter* painter, const QColor& parentColor)
 {
@@ -17,14 +17,45 @@ void Canvas::end()
     painter_ = nullptr;
 }
 
-void Canvas::applyPen()
+namespace {
+
+// The pixels of a one-pixel line from `from` towards `to`, end point excluded.
+void addThinLine(std::vector<QPoint>& pixels, QPoint from, QPoint to)
 {
-    if (penWidth_ <= 1) {
-        // A flat cap leaves out the end point, as the line rule wants.
-        painter_->setPen(QPen(penColor_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    } else {
-        painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint at = from;
+    while (at != to) {
+        pixels.push_back(at);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
     }
+}
+
+} // namespace
+
+void Canvas::drawChain(const std::vector<QPoint>& chain)
+{
+    if (penWidth_ > 1) {
+        painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_->drawPolyline(chain.data(), static_cast<int>(chain.size()));
+        return;
+    }
+    std::vector<QPoint> pixels;
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        addThinLine(pixels, chain[i - 1], chain[i]);
+    painter_->setPen(QPen(penColor_, 1));
+    painter_->drawPoints(pixels.data(), static_cast<int>(pixels.size()));
 }
 
 void Canvas::moveTo(int x, int y)
@@ -35,10 +66,7 @@ void Canvas::moveTo(int x, int y)
 void Canvas::lineTo(int x, int y)
 {
     const QPoint target(x, y);
-    if (target != position_ || penWidth_ > 1) {
-        applyPen();
-        painter_->drawLine(position_, target);
-    }
+    drawChain({position_, target});
     position_ = target;
 }
 
@@ -48,8 +76,7 @@ void Canvas::polyline(const Point* points, int count)
     chain.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         chain.emplace_back(points[i].X, points[i].Y);
-    applyPen();
-    painter_->drawPolyline(chain.data(), count);
+    drawChain(chain);
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom)

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPoint>
 
+#include <vector>
+
 class QPainter;
 
 // The drawing surface handed to a paint handler. It keeps its pen and brush
@@ -35,7 +37,7 @@ public:
     void fillRect(int left, int top, int right, int bottom);
 
 private:
-    void applyPen();
+    void drawChain(const std::vector<QPoint>& chain);
 
     QPainter* painter_ = nullptr;
     int penWidth_ = 1;

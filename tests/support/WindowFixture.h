@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+
+// A fresh main window per test, shown offscreen so that repaints run.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The client area as the user sees it now, in window pixels.
+    QImage grabClient() const;
+    // The colour of one window pixel in a grab.
+    static QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+    std::unique_ptr<TForm1> form;
+};

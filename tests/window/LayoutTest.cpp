@@ -1,0 +1,3 @@
+#include "tests/support/WindowFixture.h"
+
+TEST_F(WindowTest, Placeholder) {}
