@@ -12,6 +12,7 @@ Form::Form()
     client_->setPalette(colors);
     client_->setAutoFillBackground(true);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(client_);
     auto* layout = new QVBoxLayout(this);
@@ -21,8 +22,12 @@ Form::Form()
 
 void Form::placeWindow(int left, int top, QSize clientSize)
 {
-    const QRect extent = client_->childrenRect();
-    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    QSize extent;
+    for (const QObject* child : client_->children()) {
+        if (const auto* component = qobject_cast<const QWidget*>(child))
+            extent = extent.expandedTo(QSize(component->geometry().right() + 1, component->geometry().bottom() + 1));
+    }
+    client_->setMinimumSize(extent);
     move(left, top);
     resize(clientSize);
 }

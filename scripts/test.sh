@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the program and runs every test twice: in a plain build and in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero
+# on any failure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+bash "$root/scripts/setup.sh"
+
+run_suite() {
+  local folder=$1
+  shift
+  echo "== $folder"
+  cmake -S "$root" -B "$root/$folder" -G Ninja "$@" >/dev/null
+  cmake --build "$root/$folder"
+  ctest --test-dir "$root/$folder" --output-on-failure -j2
+}
+
+run_suite build
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan -DPN_SANITIZE=ON
