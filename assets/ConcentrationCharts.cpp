@@ -46,7 +46,8 @@ constexpr int SeparatedMajorTicks[] = {0, 60, 119, 126, 186, 246};
 constexpr int SeparatedMinorTicks[] = {30, 90, 156, 216};
 
 // The labelled decades of the concentration axis: tick row, exponent, and
-// how far the base "10" moves right of its usual place.
+// how far the base "10" moves right of its usual place. Each label lies
+// with its tick as the top one lies with the tick at v = 5.
 struct Decade {
     int tickRow;
     const char* exponent;
@@ -59,6 +60,8 @@ constexpr Decade Decades[] = {
     {85, "15", 1},
     {125, "10", 1},
 };
+constexpr QRect TopDecadeBase(QPoint(-24, 3), QPoint(-14, 10));
+constexpr QRect TopDecadeExponent(QPoint(-12, 0), QPoint(-4, 6));
 
 constexpr int MajorTickLength = 3;
 constexpr int ConcentrationTickLength = 2;
@@ -146,7 +149,10 @@ constexpr CurveLabel HoleLabel = {"d", QRect(QPoint(18, 20), QPoint(32, 31)), Ho
 constexpr CurveLabel ElectronLabel = {"e", QRect(QPoint(194, 18), QPoint(206, 29)), ElectronRed, 13, 9, 2, -1,
                                       TextPart::RightPiece};
 
-const QStringList FontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+QStringList fontFamilies()
+{
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
 
 // Outlines are taken at this size and then scaled to their boxes.
 constexpr int OutlinePixelSize = 100;
@@ -154,7 +160,7 @@ constexpr int OutlinePixelSize = 100;
 QFont outlineFont(Face face, double size)
 {
     QFont font;
-    font.setFamilies(FontFamilies);
+    font.setFamilies(fontFamilies());
     font.setPixelSize(int(OutlinePixelSize * size));
     font.setBold(face != Face::Plain);
     font.setItalic(face == Face::BoldItalic);
@@ -205,7 +211,7 @@ void drawText(QPainter& painter, const ChartText& text, int shift)
 QFont glyphFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies(FontFamilies);
+    font.setFamilies(fontFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setItalic(true);
@@ -459,12 +465,9 @@ void drawTexts(QPainter& painter, const TextShifts& shifts)
     const auto draw = [&](const ChartText& text) { drawText(painter, text, shiftOf(text.part)); };
 
     for (const Decade& decade : Decades) {
-        const int top = decade.tickRow - 5;
-        draw(plainLabel("10", QRect(QPoint(-24 + decade.baseShift, top + 3),
-                                    QPoint(-14 + decade.baseShift, top + 10)),
-                        TextPart::LeftPiece));
-        draw(plainLabel(decade.exponent, QRect(QPoint(-12, top), QPoint(-4, top + 6)),
-                        TextPart::LeftPiece, Face::Plain));
+        const int down = decade.tickRow - Decades[0].tickRow;
+        draw(plainLabel("10", TopDecadeBase.translated(decade.baseShift, down), TextPart::LeftPiece));
+        draw(plainLabel(decade.exponent, TopDecadeExponent.translated(0, down), TextPart::LeftPiece, Face::Plain));
     }
     for (const PositionLabel& label : PositionLabels)
         draw(plainLabel(label.text,
