@@ -1,0 +1,219 @@
+#include "toolkit/PushButton.h"
+#include "toolkit/ScrollBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The scroll bar of the control panel, with the places of its parts.
+class ProbedBar : public ScrollBar {
+public:
+    explicit ProbedBar(QWidget* parent)
+        : ScrollBar(parent, -30, 8)
+    {
+        setGeometry(0, 0, 121, 17);
+    }
+
+    QPoint centreOf(QStyle::SubControl part) const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).center();
+    }
+};
+
+// A shown window holding one scroll bar that logs what every change sees.
+struct BarScene {
+    std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
+    ProbedBar* bar = new ProbedBar(top.get());
+    // Position and enabled state as seen by each change handler call.
+    std::vector<std::pair<int, bool>> seen;
+
+    explicit BarScene(int start, bool enabled = true)
+    {
+        top->resize(121, 17);
+        bar->setPosition(start);
+        bar->setEnabled(enabled);
+        bar->onChange = [this] { seen.emplace_back(bar->position(), bar->isEnabled()); };
+    }
+
+    void show()
+    {
+        top->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top.get()));
+    }
+
+    std::vector<int> positionsSeen() const
+    {
+        std::vector<int> positions;
+        for (const auto& [position, enabled] : seen)
+            positions.push_back(position);
+        return positions;
+    }
+};
+
+void click(ProbedBar& bar, QStyle::SubControl part)
+{
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.centreOf(part));
+}
+
+void moveWithButtonDown(QWidget& widget, QPoint at)
+{
+    QMouseEvent event(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+} // namespace
+
+TEST(ScrollBar, WritingThePositionClampsStoresEnablesAndRunsTheChangeFirst)
+{
+    struct Row {
+        const char* name;
+        int start;
+        bool enabled;
+        int written;
+        int stored;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"NewValueWhileDisabled", -12, false, 0, 0, true},
+        {"NewValueWhileEnabled", 0, true, -1, -1, true},
+        {"PresentValueWhileDisabled", 0, false, 0, 0, false},
+        {"PresentValueWhileEnabled", 5, true, 5, 5, false},
+        {"AboveMaxClampsToMax", 0, false, 50, 8, true},
+        {"BelowMinClampsToMin", 0, true, -99, -30, true},
+        {"AboveMaxAtMax", 8, false, 9, 8, false},
+        {"BelowMinAtMin", -30, true, -31, -30, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BarScene scene(row.start, row.enabled);
+        scene.bar->setPosition(row.written);
+        const std::vector<std::pair<int, bool>> expected(row.changes ? 1 : 0, {row.stored, true});
+        EXPECT_EQ(scene.seen, expected);
+        EXPECT_EQ(scene.bar->position(), row.stored);
+        EXPECT_EQ(scene.bar->isEnabled(), row.changes || row.enabled);
+    }
+}
+
+TEST(ScrollBar, EachUserCommandThatMovesThePositionRaisesOneChange)
+{
+    using Command = std::function<void(ProbedBar&)>;
+    const auto clickOn = [](QStyle::SubControl part) { return [=](ProbedBar& bar) { click(bar, part); }; };
+    const auto press = [](Qt::Key key) { return [=](ProbedBar& bar) { QTest::keyClick(&bar, key); }; };
+    struct Row {
+        const char* name;
+        int start;
+        Command command;
+        int expected;
+    };
+    const Row rows[] = {
+        {"LeftArrow", 0, clickOn(QStyle::SC_ScrollBarSubLine), -1},
+        {"RightArrow", 0, clickOn(QStyle::SC_ScrollBarAddLine), 1},
+        {"TroughLeftOfThumb", 0, clickOn(QStyle::SC_ScrollBarSubPage), -1},
+        {"TroughRightOfThumb", 0, clickOn(QStyle::SC_ScrollBarAddPage), 1},
+        {"KeyLeft", 0, press(Qt::Key_Left), -1},
+        {"KeyRight", 0, press(Qt::Key_Right), 1},
+        {"KeyUp", 0, press(Qt::Key_Up), -1},
+        {"KeyDown", 0, press(Qt::Key_Down), 1},
+        {"KeyPageUp", 0, press(Qt::Key_PageUp), -1},
+        {"KeyPageDown", 0, press(Qt::Key_PageDown), 1},
+        {"KeyHome", 0, press(Qt::Key_Home), -30},
+        {"KeyEnd", 0, press(Qt::Key_End), 8},
+        {"LeftArrowAtMin", -30, clickOn(QStyle::SC_ScrollBarSubLine), -30},
+        {"RightArrowAtMax", 8, clickOn(QStyle::SC_ScrollBarAddLine), 8},
+        {"KeyLeftAtMin", -30, press(Qt::Key_Left), -30},
+        {"KeyPageUpAtMin", -30, press(Qt::Key_PageUp), -30},
+        {"KeyHomeAtMin", -30, press(Qt::Key_Home), -30},
+        {"KeyRightAtMax", 8, press(Qt::Key_Right), 8},
+        {"KeyPageDownAtMax", 8, press(Qt::Key_PageDown), 8},
+        {"KeyEndAtMax", 8, press(Qt::Key_End), 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BarScene scene(row.start);
+        scene.show();
+        row.command(*scene.bar);
+        QTest::qWait(10);
+        EXPECT_EQ(scene.bar->position(), row.expected);
+        const std::vector<int> expected(row.expected == row.start ? 0 : 1, row.expected);
+        EXPECT_EQ(scene.positionsSeen(), expected);
+    }
+}
+
+TEST(ScrollBar, ThumbDragRaisesOneChangePerNewPositionReached)
+{
+    struct Row {
+        const char* name;
+        int step;
+        int expected;
+    };
+    const Row rows[] = {
+        {"SlowDragToMin", -2, -30},
+        {"SlowDragToMax", 2, 8},
+        {"FastDragToMin", -200, -30},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BarScene scene(0);
+        scene.show();
+        ProbedBar& bar = *scene.bar;
+        QPoint at = bar.centreOf(QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, at);
+        std::vector<int> reached;
+        while (at.x() > -20 && at.x() < bar.width() + 20) {
+            at.rx() += row.step;
+            moveWithButtonDown(bar, at);
+            if (bar.position() != (reached.empty() ? 0 : reached.back()))
+                reached.push_back(bar.position());
+        }
+        QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(bar.position(), row.expected);
+        EXPECT_EQ(scene.positionsSeen(), reached) << "one change per new position, each seeing it stored";
+        if (row.step > -100 && row.step < 100)
+            EXPECT_GT(reached.size(), 5u);
+        else
+            EXPECT_EQ(reached.size(), 1u) << "a fast drag skips positions";
+    }
+}
+
+TEST(ScrollBar, IgnoresTheUserAndTheFocusWhileDisabled)
+{
+    QWidget top;
+    top.resize(200, 60);
+    auto* button = new PushButton(&top);
+    button->setGeometry(0, 0, 75, 25);
+    auto* bar = new ProbedBar(&top);
+    bar->move(0, 30);
+    bar->setEnabled(false);
+    int changes = 0;
+    bar->onChange = [&] { ++changes; };
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+
+    click(*bar, QStyle::SC_ScrollBarSubLine);
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(bar->position(), 0);
+    EXPECT_EQ(changes, 0);
+    bar->setFocus();
+    EXPECT_FALSE(bar->hasFocus());
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_TRUE(button->hasFocus()) << "Tab passes over the disabled bar";
+
+    bar->setEnabled(true);
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_TRUE(bar->hasFocus());
+}
