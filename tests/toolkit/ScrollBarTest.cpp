@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -65,13 +64,6 @@ struct BarScene {
 void click(ProbedBar& bar, QStyle::SubControl part)
 {
     QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.centreOf(part));
-}
-
-void moveWithButtonDown(QWidget& widget, QPoint at)
-{
-    QMouseEvent event(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
 }
 
 } // namespace
@@ -158,11 +150,12 @@ TEST(ScrollBar, ThumbDragRaisesOneChangePerNewPositionReached)
         const char* name;
         int step;
         int expected;
+        bool fast;
     };
     const Row rows[] = {
-        {"SlowDragToMin", -2, -30},
-        {"SlowDragToMax", 2, 8},
-        {"FastDragToMin", -200, -30},
+        {"SlowDragToMin", -2, -30, false},
+        {"SlowDragToMax", 2, 8, false},
+        {"FastDragToMin", -200, -30, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -174,17 +167,17 @@ TEST(ScrollBar, ThumbDragRaisesOneChangePerNewPositionReached)
         std::vector<int> reached;
         while (at.x() > -20 && at.x() < bar.width() + 20) {
             at.rx() += row.step;
-            moveWithButtonDown(bar, at);
+            QTest::mouseMove(&bar, at);
             if (bar.position() != (reached.empty() ? 0 : reached.back()))
                 reached.push_back(bar.position());
         }
         QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(bar.position(), row.expected);
         EXPECT_EQ(scene.positionsSeen(), reached) << "one change per new position, each seeing it stored";
-        if (row.step > -100 && row.step < 100)
-            EXPECT_GT(reached.size(), 5u);
-        else
+        if (row.fast)
             EXPECT_EQ(reached.size(), 1u) << "a fast drag skips positions";
+        else
+            EXPECT_GT(reached.size(), 5u);
     }
 }
 
