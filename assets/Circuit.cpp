@@ -1,15 +1,147 @@
 #include "assets/PictureDrawing.h"
 
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb White = 0xFFFFFFFF;
+
+// A filled rectangle given by its first and last column and row.
+struct Block {
+    int left, top, right, bottom;
+};
+
+void fillBlock(QImage& image, const Block& block, QRgb colour)
+{
+    for (int y = block.top; y <= block.bottom; ++y)
+        for (int x = block.left; x <= block.right; ++x)
+            image.setPixel(x, y, colour);
+}
+
+template <std::size_t N>
+void fillBlocks(QImage& image, const Block (&blocks)[N])
+{
+    for (const Block& block : blocks)
+        fillBlock(image, block, Black);
+}
+
+// The loop of wires with the battery; the diode's bars, whose sloping sides
+// are drawn separately.
+constexpr Block CircuitBlocks[] = {
+    {12, 27, 178, 28},   // top wire
+    {12, 27, 13, 151},   // left wire
+    {177, 27, 178, 151}, // right wire
+    {12, 150, 93, 151},  // bottom wire, left of the battery
+    {98, 150, 178, 151}, // bottom wire, right of the battery
+    {83, 16, 85, 39},    // diode: anode side of the triangle
+    {103, 16, 105, 39},  // diode: cathode bar
+    {92, 130, 92, 171},  // long plate, with its one-column end rows
+    {91, 131, 93, 170},
+    {99, 141, 100, 160}, // short plate, with its two-column end rows
+    {98, 142, 101, 159},
+    {83, 130, 88, 131},  // plus sign
+    {85, 128, 86, 133},
+};
+
+constexpr Block ReversedBatteryBlocks[] = {
+    {0, 29, 14, 30},   // wire left of the short plate
+    {19, 29, 46, 30},  // wire right of the long plate
+    {12, 20, 13, 39},  // short plate, with its two-column end rows
+    {11, 21, 14, 38},
+    {20, 9, 20, 50},   // long plate, with its one-column end rows
+    {19, 10, 21, 49},
+    {24, 9, 29, 10},   // plus sign
+    {26, 7, 27, 12},
+};
+
+// The diode's sloping sides run from the ends of the anode bar (column 85,
+// rows 16 and 39) to the middle of the cathode bar. In every column between
+// the bars a side covers the rows within 1.15 px of its centre line, 2 or 3
+// rows, and meets the cathode bar at rows 25-26 and 29-30.
+struct Slope {
+    double x0, y0, x1, y1;
+};
+
+constexpr Slope DiodeSides[] = {
+    {85, 16, 102, 25.5},
+    {85, 39, 102, 29.5},
+};
+constexpr double SlopeHalfThickness = 1.15;
+
+void drawSlope(QImage& image, const Slope& slope)
+{
+    for (int x = static_cast<int>(slope.x0) + 1; x <= static_cast<int>(slope.x1); ++x) {
+        const double centre = slope.y0 + (x - slope.x0) * (slope.y1 - slope.y0) / (slope.x1 - slope.x0);
+        const int first = static_cast<int>(std::ceil(centre - SlopeHalfThickness));
+        const int last = static_cast<int>(std::floor(centre + SlopeHalfThickness));
+        fillBlock(image, {x, first, x, last}, Black);
+    }
+}
+
+// The current strips: red dashes of 8 px with gaps of 8 px, 97 dashes from
+// the start; the rest of the strip is white.
+constexpr int DashPeriod = 16;
+constexpr int DashLength = 8;
+constexpr int DashCount = 97;
+constexpr int StripLength = 3000;
+constexpr int VerticalStripLength = 1552;
+constexpr int StripThickness = 15;
+
+bool isDash(int offset)
+{
+    return offset < DashPeriod * DashCount && offset % DashPeriod < DashLength;
+}
+
+QImage drawHorizontalStrip()
+{
+    QImage image = whiteImage(StripLength, StripThickness);
+    for (int x = 0; x < StripLength; ++x)
+        if (isDash(x))
+            fillBlock(image, {x, 0, x, StripThickness - 1}, Red);
+    // White bottom-left pixel: it makes white the transparent colour.
+    image.setPixel(0, StripThickness - 1, White);
+    return image;
+}
+
+QImage drawVerticalStrip()
+{
+    QImage image = whiteImage(StripThickness, VerticalStripLength);
+    for (int y = 0; y < VerticalStripLength; ++y)
+        if (isDash(y))
+            fillBlock(image, {0, y, StripThickness - 1, y}, Red);
+    return image;
+}
+
+QImage drawCircuit()
+{
+    QImage image = whiteImage(190, 176);
+    fillBlocks(image, CircuitBlocks);
+    for (const Slope& side : DiodeSides)
+        drawSlope(image, side);
+    return image;
+}
+
+QImage drawReversedBattery()
+{
+    QImage image = whiteImage(47, 52);
+    fillBlocks(image, ReversedBatteryBlocks);
+    return image;
+}
+
+} // namespace
+
 QImage drawCircuitPart(PictureKey key)
 {
     switch (key) {
     case PictureKey::CircuitPicture:
-        return whiteImage(190, 176);
+        return drawCircuit();
     case PictureKey::ReversedBatteryPicture:
-        return whiteImage(47, 52);
+        return drawReversedBattery();
     case PictureKey::HorizontalStripPicture:
-        return whiteImage(3000, 15);
+        return drawHorizontalStrip();
     default:
-        return whiteImage(15, 1552);
+        return drawVerticalStrip();
     }
 }
