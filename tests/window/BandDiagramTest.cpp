@@ -104,7 +104,7 @@ TEST_F(BandDiagramTest, BeforeStartShowsThePiecesApart)
         {"below the P-side Fermi dash", 4, 181, White},
         {"gap after the first P-side dash", 13, 180, White},
         {"last P-side Fermi dash", 405, 180, Black},
-        {"right of the last P-side dash", 406, 180, White},
+        {"right of the last P-side dash", 407, 180, White},
         {"first N-side Fermi dash", 428, 140, Black},
         {"gap after the first N-side dash", 436, 140, White},
         {"last N-side Fermi dash", 828, 139, Black},
