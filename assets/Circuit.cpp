@@ -1,6 +1,7 @@
 #include "assets/PictureDrawing.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
