@@ -111,12 +111,14 @@ TEST_F(BiasControlTest, JumpFrom8To4StopsTheCurrentAndLeavesTheCarriersWhereThey
 
 TEST_F(BiasControlTest, ChangeBeforeStartChangesNothing)
 {
-    const QList<Picture*> pictures = form->findChildren<Picture*>();
+    // Every component that can move or hide; the scroll bar itself is left out.
+    QList<QWidget*> components = form->findChildren<QWidget*>();
+    components.removeAll(form->ScrollBar1);
     std::vector<QRect> geometries;
-    std::vector<bool> shown;
-    for (const Picture* picture : pictures) {
-        geometries.push_back(picture->geometry());
-        shown.push_back(picture->visible());
+    std::vector<bool> hidden;
+    for (const QWidget* component : components) {
+        geometries.push_back(component->geometry());
+        hidden.push_back(component->isHidden());
     }
     const QString readOut = form->Label1->caption();
 
@@ -128,10 +130,10 @@ TEST_F(BiasControlTest, ChangeBeforeStartChangesNothing)
     EXPECT_EQ(form->State.BandLevel, 7);
     EXPECT_EQ(form->State.PreviousLevel, 7);
     EXPECT_FALSE(form->Timer1->enabled());
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
+    for (qsizetype i = 0; i < components.size(); ++i) {
         const auto n = static_cast<std::size_t>(i);
-        EXPECT_TRUE(pictures[i]->geometry() == geometries[n]) << pictures[i]->objectName().toStdString();
-        EXPECT_EQ(pictures[i]->visible(), shown[n]) << pictures[i]->objectName().toStdString();
+        EXPECT_TRUE(components[i]->geometry() == geometries[n]) << components[i]->objectName().toStdString();
+        EXPECT_EQ(components[i]->isHidden(), hidden[n]) << components[i]->objectName().toStdString();
     }
 }
 
