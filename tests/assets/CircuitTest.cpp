@@ -1,26 +1,17 @@
-#include "assets/Pictures.h"
+#include "tests/assets/PictureRegions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Red = 0xFFFF0000;
-
-struct Region {
-    PictureKey key;
-    const char* what;
-    int left, top, right, bottom; // inclusive
-    QRgb colour;
-};
 
 } // namespace
 
 TEST(Circuit, WiresPlatesAndSignsStandOnTheirRowsAndColumns)
 {
     using enum PictureKey;
-    const Region regions[] = {
+    const PictureRegion regions[] = {
         {CircuitPicture, "blank rows above the diode", 0, 0, 189, 15, White},
         {CircuitPicture, "top wire", 12, 27, 178, 28, Black},
         {CircuitPicture, "above the top wire, left", 12, 26, 82, 26, White},
@@ -87,12 +78,7 @@ TEST(Circuit, WiresPlatesAndSignsStandOnTheirRowsAndColumns)
         {ReversedBatteryPicture, "plus: lower right", 28, 11, 29, 12, White},
         {ReversedBatteryPicture, "left of the plates", 0, 0, 10, 27, White},
     };
-    for (const Region& region : regions) {
-        const QImage& image = picture(region.key);
-        for (int y = region.top; y <= region.bottom; ++y)
-            for (int x = region.left; x <= region.right; ++x)
-                EXPECT_EQ(image.pixel(x, y), region.colour) << region.what << " at (" << x << ", " << y << ")";
-    }
+    ExpectRegions(regions);
 }
 
 TEST(Circuit, DiodeSidesAreTwoToThreePixelsThickAndSlopeToTheCathode)

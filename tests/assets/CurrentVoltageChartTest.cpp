@@ -1,4 +1,4 @@
-#include "assets/Pictures.h"
+#include "tests/assets/PictureRegions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +9,11 @@
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb White = 0xFFFFFFFF;
+using enum PictureKey;
 
 const QImage& chart()
 {
     return picture(PictureKey::CurrentVoltagePicture);
-}
-
-struct Region {
-    const char* what;
-    int left, top, right, bottom; // inclusive
-    QRgb colour;
-};
-
-void expectRegions(std::initializer_list<Region> regions)
-{
-    for (const Region& region : regions)
-        for (int y = region.top; y <= region.bottom; ++y)
-            for (int x = region.left; x <= region.right; ++x)
-                EXPECT_EQ(chart().pixel(x, y), region.colour) << region.what << " at (" << x << ", " << y << ")";
 }
 
 // The rows (or columns) of one column (or row) that are black.
@@ -64,25 +49,26 @@ QRect inkBounds(const QRect& window)
 
 TEST(CurrentVoltageChart, AxesAreThreePixelsThickWithRoundedEnds)
 {
-    expectRegions({
-        {"voltage axis", 1, 103, 275, 105, Black},
-        {"voltage axis, middle row ends", 0, 104, 0, 104, Black},
-        {"voltage axis, middle row ends", 276, 104, 276, 104, Black},
-        {"voltage axis, rounded left end", 0, 103, 0, 103, White},
-        {"voltage axis, rounded left end", 0, 105, 0, 105, White},
-        {"voltage axis, rounded right end", 276, 103, 276, 103, White},
-        {"voltage axis, rounded right end", 276, 105, 276, 105, White},
-        {"right of the voltage axis", 277, 100, 282, 110, White},
-        {"current axis", 138, 5, 140, 204, Black},
-        {"current axis, middle column ends", 139, 4, 139, 4, Black},
-        {"current axis, middle column ends", 139, 205, 139, 205, Black},
-        {"current axis, rounded top end", 138, 4, 138, 4, White},
-        {"current axis, rounded top end", 140, 4, 140, 4, White},
-        {"current axis, rounded bottom end", 138, 205, 138, 205, White},
-        {"current axis, rounded bottom end", 140, 205, 140, 205, White},
-        {"above the current axis", 136, 0, 142, 3, White},
-        {"below the current axis", 136, 206, 142, 206, White},
-    });
+    const PictureRegion regions[] = {
+        {CurrentVoltagePicture, "voltage axis", 1, 103, 275, 105, Black},
+        {CurrentVoltagePicture, "voltage axis, middle row ends", 0, 104, 0, 104, Black},
+        {CurrentVoltagePicture, "voltage axis, middle row ends", 276, 104, 276, 104, Black},
+        {CurrentVoltagePicture, "voltage axis, rounded left end", 0, 103, 0, 103, White},
+        {CurrentVoltagePicture, "voltage axis, rounded left end", 0, 105, 0, 105, White},
+        {CurrentVoltagePicture, "voltage axis, rounded right end", 276, 103, 276, 103, White},
+        {CurrentVoltagePicture, "voltage axis, rounded right end", 276, 105, 276, 105, White},
+        {CurrentVoltagePicture, "right of the voltage axis", 277, 100, 282, 110, White},
+        {CurrentVoltagePicture, "current axis", 138, 5, 140, 204, Black},
+        {CurrentVoltagePicture, "current axis, middle column ends", 139, 4, 139, 4, Black},
+        {CurrentVoltagePicture, "current axis, middle column ends", 139, 205, 139, 205, Black},
+        {CurrentVoltagePicture, "current axis, rounded top end", 138, 4, 138, 4, White},
+        {CurrentVoltagePicture, "current axis, rounded top end", 140, 4, 140, 4, White},
+        {CurrentVoltagePicture, "current axis, rounded bottom end", 138, 205, 138, 205, White},
+        {CurrentVoltagePicture, "current axis, rounded bottom end", 140, 205, 140, 205, White},
+        {CurrentVoltagePicture, "above the current axis", 136, 0, 142, 3, White},
+        {CurrentVoltagePicture, "below the current axis", 136, 206, 142, 206, White},
+    };
+    ExpectRegions(regions);
 }
 
 TEST(CurrentVoltageChart, TicksAreTwoPixelsLongAtTheScaleMarks)
@@ -112,14 +98,15 @@ TEST(CurrentVoltageChart, TicksAreTwoPixelsLongAtTheScaleMarks)
 
 TEST(CurrentVoltageChart, ReverseBranchRunsOnRows112To113AndBendsIntoTheOrigin)
 {
-    expectRegions({
-        {"flat reverse branch", 11, 112, 128, 113, Black},
-        {"row 112 up to column 131", 129, 112, 131, 112, Black},
-        {"before the branch", 0, 110, 10, 115, White},
-        {"above the flat branch", 11, 111, 127, 111, White},
-        {"below the branch", 11, 114, 137, 116, White},
-        {"row 113 ends at column 128", 129, 113, 137, 113, White},
-    });
+    const PictureRegion regions[] = {
+        {CurrentVoltagePicture, "flat reverse branch", 11, 112, 128, 113, Black},
+        {CurrentVoltagePicture, "row 112 up to column 131", 129, 112, 131, 112, Black},
+        {CurrentVoltagePicture, "before the branch", 0, 110, 10, 115, White},
+        {CurrentVoltagePicture, "above the flat branch", 11, 111, 127, 111, White},
+        {CurrentVoltagePicture, "below the branch", 11, 114, 137, 116, White},
+        {CurrentVoltagePicture, "row 113 ends at column 128", 129, 113, 137, 113, White},
+    };
+    ExpectRegions(regions);
     // The bend, row by row between the branch and the current axis.
     struct Span {
         int row, first, last;
@@ -136,16 +123,17 @@ TEST(CurrentVoltageChart, ReverseBranchRunsOnRows112To113AndBendsIntoTheOrigin)
 
 TEST(CurrentVoltageChart, ForwardBranchLiesOnRow102AndRisesThroughTheOperatingPoints)
 {
-    expectRegions({
-        {"flat forward branch", 141, 102, 215, 102, Black},
-        {"above the flat branch", 141, 101, 212, 101, White},
-        {"the knee starts", 213, 101, 213, 101, Black},
-        {"(223, 86), 0.7 V", 223, 86, 223, 86, Black},
-        {"(235, 44), 0.8 V", 235, 44, 235, 44, Black},
-        {"top end", 243, 10, 244, 10, Black},
-        {"nothing above the top end", 176, 0, 282, 9, White},
-        {"right of the top end", 245, 10, 282, 30, White},
-    });
+    const PictureRegion regions[] = {
+        {CurrentVoltagePicture, "flat forward branch", 141, 102, 215, 102, Black},
+        {CurrentVoltagePicture, "above the flat branch", 141, 101, 212, 101, White},
+        {CurrentVoltagePicture, "the knee starts", 213, 101, 213, 101, Black},
+        {CurrentVoltagePicture, "(223, 86), 0.7 V", 223, 86, 223, 86, Black},
+        {CurrentVoltagePicture, "(235, 44), 0.8 V", 235, 44, 235, 44, Black},
+        {CurrentVoltagePicture, "top end", 243, 10, 244, 10, Black},
+        {CurrentVoltagePicture, "nothing above the top end", 176, 0, 282, 9, White},
+        {CurrentVoltagePicture, "right of the top end", 245, 10, 282, 30, White},
+    };
+    ExpectRegions(regions);
     // The curve rows of the operating points of 0.7 V and 0.8 V.
     const std::vector<int> at223 = blackRowsOfColumn(223, 14, 100);
     ASSERT_FALSE(at223.empty());

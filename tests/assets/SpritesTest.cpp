@@ -1,4 +1,4 @@
-#include "assets/Pictures.h"
+#include "tests/assets/PictureRegions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb White = 0xFFFFFFFF;
 
 char gridCode(QRgb pixel)
 {
@@ -70,18 +68,10 @@ TEST(Sprites, CarriersAndIonsArePaintedCellForCell)
     }
 }
 
-// Pixel ranges of the 39 x 39 signs, inclusive, with their colour.
-struct SignRegion {
-    PictureKey key;
-    const char* what;
-    int left, top, right, bottom;
-    QRgb colour;
-};
-
 TEST(Sprites, SignsShowTheirBarsAndRingRows)
 {
     using enum PictureKey;
-    const SignRegion regions[] = {
+    const PictureRegion regions[] = {
         {PlusSignPicture, "plus: vertical bar", 17, 6, 22, 32, Black},
         {PlusSignPicture, "plus: horizontal bar", 6, 17, 32, 22, Black},
         {PlusSignPicture, "plus: above the bar", 6, 0, 38, 5, White},
@@ -125,12 +115,7 @@ TEST(Sprites, SignsShowTheirBarsAndRingRows)
         {PositiveSpaceChargePicture, "lower right of the plus", 22, 22, 30, 30, White},
         {PositiveSpaceChargePicture, "below the vertical bar", 15, 31, 23, 34, White},
     };
-    for (const SignRegion& region : regions) {
-        const QImage& image = picture(region.key);
-        for (int y = region.top; y <= region.bottom; ++y)
-            for (int x = region.left; x <= region.right; ++x)
-                EXPECT_EQ(image.pixel(x, y), region.colour) << region.what << " at (" << x << ", " << y << ")";
-    }
+    ExpectRegions(regions);
 }
 
 TEST(Sprites, RingsAreBlackAndWhiteWithTheLowerHalfMirroringTheUpper)
