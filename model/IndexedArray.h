@@ -8,9 +8,6 @@
 template <typename T, int First, int Last>
 class IndexedArray {
 public:
-    static constexpr int first = First;
-    static constexpr int last = Last;
-
     constexpr T& operator[](int index) { return items_[slot(index)]; }
     constexpr const T& operator[](int index) const { return items_[slot(index)]; }
 

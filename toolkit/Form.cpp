@@ -4,20 +4,20 @@
 #include <QVBoxLayout>
 
 Form::Form()
-    : scrollArea_(new QScrollArea(this))
-    , client_(new QWidget)
+    : client_(new QWidget)
 {
+    auto* scrollArea = new QScrollArea(this);
     QPalette colors = client_->palette();
     colors.setColor(QPalette::Window, Qt::white);
     client_->setPalette(colors);
     client_->setAutoFillBackground(true);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidgetResizable(true);
-    scrollArea_->setWidget(client_);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(client_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
+    layout->addWidget(scrollArea);
 }
 
 void Form::placeWindow(int left, int top, QSize clientSize)

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QScrollArea;
-
 // A top-level window whose client area holds the components in one fixed
 // pixel space. When the window is smaller than its components, scroll bars
 // appear.
@@ -20,6 +18,5 @@ protected:
     void placeWindow(int left, int top, QSize clientSize);
 
 private:
-    QScrollArea* scrollArea_;
     QWidget* client_;
 };

@@ -9,8 +9,6 @@ Picture::Picture(QWidget* parent)
 
 void Picture::setPicture(const QImage& image, bool transparent)
 {
-    image_ = image;
-    transparent_ = transparent;
     shown_ = image;
     if (transparent && !image.isNull()) {
         shown_ = image.convertToFormat(QImage::Format_ARGB32);

@@ -12,14 +12,10 @@ public:
     explicit Picture(QWidget* parent);
 
     void setPicture(const QImage& image, bool transparent);
-    const QImage& image() const { return image_; }
-    bool transparent() const { return transparent_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;
     QImage shown_;
-    bool transparent_ = false;
 };
