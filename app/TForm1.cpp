@@ -4,6 +4,8 @@
 #include "assets/Pictures.h"
 #include "drawing/BandDiagram.h"
 #include "drawing/OperatingPoint.h"
+#include "model/Descriptions.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Label.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Panel.h"
@@ -40,6 +42,18 @@ QFont fontOf(FontId id)
     return font;
 }
 
+// What each concentration chart shows.
+struct ChartCase {
+    Picture* TForm1::*chart;
+    ConcentrationCase shown;
+};
+constexpr ChartCase chartCases[] = {
+    {&TForm1::Image66, ConcentrationCase::BeforeContact}, {&TForm1::Image59, ConcentrationCase::NearEquilibrium},
+    {&TForm1::Image60, ConcentrationCase::Reverse},       {&TForm1::Image61, ConcentrationCase::Reverse},
+    {&TForm1::Image62, ConcentrationCase::Reverse},       {&TForm1::Image63, ConcentrationCase::Forward},
+    {&TForm1::Image64, ConcentrationCase::Forward},
+};
+
 void place(QWidget* widget, const ComponentRecord& record)
 {
     widget->setObjectName(record.name);
@@ -56,9 +70,11 @@ TForm1::TForm1()
     setWindowIcon(programIcon());
     setFont(fontOf(FontId::Window));
     createComponents();
+    nameForScreenReaders();
     bindEvents();
     placeWindow(WindowLeft, WindowTop, QSize(ClientWidth, ClientHeight));
     FormCreate();
+    describeState();
 }
 
 void TForm1::createComponents()
@@ -112,6 +128,19 @@ void TForm1::createComponents()
     }
 }
 
+// The components that show the lesson get names; every other picture is decoration.
+void TForm1::nameForScreenReaders()
+{
+    ScrollBar1->setAccessibleName("Vnější napětí");
+    PaintBox1->setAccessibleName("Pásový diagram přechodu P-N");
+    PaintBox2->setAccessibleName("Voltampérová charakteristika diody");
+    for (const ChartCase& chartCase : chartCases) {
+        Picture* chart = this->*chartCase.chart;
+        chart->setAccessibleName("Koncentrace nositelů náboje");
+        chart->setAccessibleDescription(QString::fromStdString(ConcentrationDescription(chartCase.shown)));
+    }
+}
+
 void TForm1::bindEvents()
 {
     PaintBox1->onPaint = [this](Canvas& canvas) { PaintBox1Paint(canvas); };
@@ -141,4 +170,15 @@ void TForm1::PaintBox1Paint(Canvas& canvas)
 void TForm1::PaintBox2Paint(Canvas& canvas)
 {
     PaintOperatingPoint(canvas, State, ScrollBar1->position());
+}
+
+void TForm1::describeState()
+{
+    const int p = ScrollBar1->position();
+    const JunctionStage stage = State.Started == 0 ? JunctionStage::Apart
+                                : Timer2->enabled() ? JunctionStage::Forming
+                                                    : JunctionStage::Formed;
+    describe(ScrollBar1, QString::fromStdString(VoltageText(p)));
+    describe(PaintBox1, QString::fromStdString(BandDiagramDescription(stage, p)));
+    describe(PaintBox2, QString::fromStdString(OperatingPointDescription(p)));
 }

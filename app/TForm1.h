@@ -126,6 +126,9 @@ public:
 private:
     void createComponents();
     void bindEvents();
+    void nameForScreenReaders();
+    // Tells screen readers the present state: the voltage, the band diagram and the operating point.
+    void describeState();
 
     void start();
     void stop();

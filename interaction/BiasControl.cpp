@@ -96,6 +96,7 @@ void TForm1::ScrollBar1Change()
 
     // 12.
     State.PreviousLevel = p;
+    describeState();
 }
 
 void TForm1::moveDepletionEdgeCarriers()

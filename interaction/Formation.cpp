@@ -64,4 +64,5 @@ void TForm1::Timer2Timer()
         Carriers[12]->setLeft(387);
         ScrollBar1->setEnabled(true);
     }
+    describeState();
 }

@@ -44,6 +44,7 @@ void TForm1::Button1Click()
         start();
     else
         stop();
+    describeState();
 }
 
 void TForm1::start()

@@ -10,6 +10,10 @@ packages=(
   qt6-base-dev libgtest-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool
+  # D-Bus and the AT-SPI bus with its Python client, for the test that reads
+  # the window as a screen reader does; Qt's private headers, for the tests
+  # that switch Qt's accessibility on without a screen reader
+  dbus at-spi2-core python3-pyatspi qt6-base-private-dev
 )
 
 missing=()

@@ -1,11 +1,14 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 Form::Form()
     : client_(new QWidget)
 {
+    installAccessibility();
     auto* scrollArea = new QScrollArea(this);
     QPalette colors = client_->palette();
     colors.setColor(QPalette::Window, Qt::white);

@@ -13,6 +13,7 @@ void Label::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    setAccessibleName(caption);
     fitToText();
     update();
 }

@@ -1,0 +1,219 @@
+"""Reads the running program as a screen reader does, through AT-SPI.
+
+Finds the window, presses START through the button's action, waits for the
+formation, sets the voltage through the scroll bar's value and checks at each
+step what a screen reader finds and hears: the read-out label, the
+descriptions of the scroll bar, the band diagram, the current-voltage graph
+and the concentration chart shown, the announcements of their changes, and
+that no showing leaf is unnamed. Prints what it read in each state.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAPTION = "P-N přechod"
+READ_OUT = "Vnější napětí: {sign}{voltage}"
+APART = "Polovodiče typu P a N jsou odděleny. Stiskem START vznikne přechod P-N."
+FORMING = ("Přechod P-N se vytváří: elektrony a díry difundují přes rozhraní, rekombinují a u rozhraní "
+           "vzniká ochuzená vrstva.")
+EQUILIBRIUM = "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází."
+CHARTS = {
+    "before contact": "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.",
+    "near equilibrium": ("Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě mění "
+                         "v ochuzené vrstvě u rozhraní."),
+    "reverse": "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.",
+    "forward": ("Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u "
+                "přechodu roste."),
+}
+
+# The positions set through the value interface, with the voltage, the band
+# diagram's sentence and the chart case a screen reader must then find.
+BIAS = [
+    (-15, "-1,5 V", "Vnější napětí -1,5 V v závěrném směru: ochuzená vrstva je širší než bez napětí a proud "
+                    "téměř neprochází.", "reverse"),
+    (0, "0,0 V", EQUILIBRIUM, "near equilibrium"),
+    (4, "0,4 V", "Vnější napětí 0,4 V v propustném směru: ochuzená vrstva je užší než bez napětí a proud "
+                 "zatím téměř neprochází.", "forward"),
+    (8, "0,8 V", "Vnější napětí 0,8 V v propustném směru: ochuzená vrstva je velmi úzká a přechodem "
+                 "prochází proud.", "forward"),
+]
+
+failures = []
+heard = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, file=sys.stderr)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, timeout=10.0):
+    """Polls probe() until it returns something true; returns it, or None after a failure."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pump()
+        result = probe()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+    return None
+
+
+def on_event(event):
+    heard.append((event.type, event.source))
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find_window():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None:
+            continue
+        for window in application:
+            if window is not None and window.name == CAPTION:
+                return window
+    return None
+
+
+def find(window, role, name=None, only_showing=False):
+    found = pyatspi.findAllDescendants(
+        window, lambda a: a.getRole() == role and (name is None or a.name == name)
+        and (not only_showing or showing(a)))
+    if len(found) != 1:
+        fail("expected one %s named %r%s, found %d" % (pyatspi.Role(role).value_nick, name,
+                                                       " showing" if only_showing else "", len(found)))
+        return None
+    return found[0]
+
+
+def unnamed_showing_leaves(window):
+    leaves = []
+
+    def walk(accessible):
+        if accessible.childCount == 0:
+            if showing(accessible) and not accessible.name:
+                leaves.append(accessible.getRoleName())
+            return
+        for child in accessible:
+            if child is not None:
+                walk(child)
+
+    walk(window)
+    return leaves
+
+
+class Window:
+    def __init__(self, frame):
+        self.frame = frame
+        self.button = find(frame, pyatspi.ROLE_PUSH_BUTTON)
+        self.scroll_bar = find(frame, pyatspi.ROLE_SCROLL_BAR, "Vnější napětí")
+        self.diagram = find(frame, pyatspi.ROLE_IMAGE, "Pásový diagram přechodu P-N")
+        self.graph = find(frame, pyatspi.ROLE_IMAGE, "Voltampérová charakteristika diody")
+        self.labels = pyatspi.findAllDescendants(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
+        read_outs = [label for label in self.labels if label.name.startswith("Vnější napětí:")]
+        self.read_out_label = read_outs[0] if read_outs else None
+
+    def read_out(self):
+        return [label.name for label in self.labels if label.name.startswith("Vnější napětí:")]
+
+    def chart(self):
+        return find(self.frame, pyatspi.ROLE_IMAGE, "Koncentrace nositelů náboje", only_showing=True)
+
+    def check(self, state, voltage, diagram, chart_case):
+        """Checks every text a screen reader reads in this state, and prints them."""
+        pump()
+        sign = "-" if voltage.startswith("-") else " "
+        expected = {
+            "read-out": [READ_OUT.format(sign=sign, voltage=voltage.lstrip("-"))],
+            "scroll bar": voltage,
+            "band diagram": diagram,
+            "graph": "Pracovní bod při napětí %s." % voltage,
+            "chart": CHARTS[chart_case],
+        }
+        chart = self.chart()
+        actual = {
+            "read-out": self.read_out(),
+            "scroll bar": self.scroll_bar.description,
+            "band diagram": self.diagram.description,
+            "graph": self.graph.description,
+            "chart": chart.description if chart else None,
+        }
+        print("== %s" % state)
+        print("   button: %s; scroll bar value %g%s" % (
+            self.button.name, self.scroll_bar.queryValue().currentValue,
+            "" if self.scroll_bar.getState().contains(pyatspi.STATE_SENSITIVE) else ", unavailable"))
+        for key, value in actual.items():
+            print("   %s: %s" % (key, value))
+            if value != expected[key]:
+                fail("%s: %s reads %r, expected %r" % (state, key, value, expected[key]))
+        leaves = unnamed_showing_leaves(self.frame)
+        if leaves:
+            fail("%s: unnamed showing leaves: %s" % (state, ", ".join(leaves)))
+
+    def expect_heard(self, state, change, source):
+        """Checks that a screen reader was told of this change of the source.
+
+        Qt sends the changed object with the event, not the new text: a screen
+        reader reads the new text from the object, as check() does."""
+        kind = "object:property-change:accessible-" + change
+        if not any(type_ == kind and origin == source for (type_, origin) in heard):
+            fail("%s: no %s from %s" % (state, kind, source.name))
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description",
+                                           "object:property-change:accessible-value")
+    frame = wait_for("a window named %r" % CAPTION, find_window)
+    if frame is None:
+        return 1
+    if frame.getRole() != pyatspi.ROLE_FRAME:
+        fail("the window is a %s, not a frame" % frame.getRoleName())
+    window = Window(frame)
+    if None in (window.button, window.scroll_bar, window.diagram, window.graph, window.read_out_label):
+        return 1
+
+    window.check("not started", "0,0 V", APART, "before contact")
+    window.scroll_bar.queryValue().currentValue = 5
+    pump()
+    if window.scroll_bar.queryValue().currentValue != 0:
+        fail("the disabled scroll bar took a value")
+
+    del heard[:]
+    window.button.queryAction().doAction(0)
+    wait_for("STOP on the button", lambda: window.button.name == "STOP")
+    window.check("forming", "0,0 V", FORMING, "near equilibrium")
+    window.expect_heard("forming", "name", window.button)
+    window.expect_heard("forming", "description", window.diagram)
+
+    wait_for("the end of the formation", lambda: window.diagram.description == EQUILIBRIUM)
+    window.check("formed", "0,0 V", EQUILIBRIUM, "near equilibrium")
+
+    for position, voltage, diagram, chart_case in BIAS:
+        del heard[:]
+        window.scroll_bar.queryValue().currentValue = position
+        wait_for("the read-out of %s" % voltage, lambda: window.scroll_bar.description == voltage)
+        state = "voltage %s" % voltage
+        window.check(state, voltage, diagram, chart_case)
+        for change, source in (("description", window.scroll_bar), ("description", window.diagram),
+                               ("description", window.graph), ("name", window.read_out_label),
+                               ("value", window.scroll_bar)):
+            window.expect_heard(state, change, source)
+
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the built program in a fresh X server with its own D-Bus session and
+# accessibility bus, as a desktop with a screen reader has them, lets
+# screen_reader.py read and operate it through AT-SPI, then closes the window
+# as a window manager would. The program must end with exit code 0, and no
+# bus or helper of the test may outlive it.
+set -euo pipefail
+program=$1
+close_window=$2
+here=$(cd "$(dirname "$0")" && pwd)
+caption="P-N přechod"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [ -z "${SCREEN_READER_SESSION:-}" ]; then
+  # A free display number, chosen by the server itself.
+  exec {displayfd}<> <(:)
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  runtime=$(mktemp -d)
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+  read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+  status=0
+  DISPLAY=":$number" XDG_RUNTIME_DIR=$runtime SCREEN_READER_SESSION=1 \
+    dbus-run-session -- bash "$0" "$@" || status=$?
+
+  # Every process of the session carries its runtime folder: the buses, the
+  # registry the accessibility bus started, the program. All must end.
+  session_processes() {
+    { grep -lsz "^XDG_RUNTIME_DIR=$runtime\$" /proc/[0-9]*/environ || true; } | cut -d/ -f3
+  }
+  for _ in $(seq 1 50); do
+    [ -z "$(session_processes)" ] && break
+    sleep 0.1
+  done
+  left=$(session_processes)
+  if [ -n "$left" ]; then
+    ps -o pid=,args= -p "${left//$'\n'/,}" >&2
+    kill $left 2>/dev/null || true
+    fail "processes of the session outlived it"
+  fi
+  exit "$status"
+fi
+
+# Inside the session: the accessibility bus, the program, the reader.
+unset QT_QPA_PLATFORM
+launcher=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  if [ -n "$launcher" ]; then
+    kill "$launcher" 2>/dev/null || true
+    wait "$launcher" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+program_pid=$!
+
+/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader did not find what it should"
+
+window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
+[ -n "$window" ] || fail "no window with the caption \"$caption\""
+"$close_window" "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after the close request"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
+echo "closed with exit code 0"

@@ -1,0 +1,185 @@
+#include "model/Descriptions.h"
+#include "tests/support/AccessibilityEvents.h"
+#include "tests/support/StateTable.h"
+#include "tests/support/WindowFixture.h"
+#include "toolkit/Label.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/Picture.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/ScrollBar.h"
+
+#include <QAccessible>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* interfaceOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+std::string textOf(QObject* object, QAccessible::Text text)
+{
+    return interfaceOf(object)->text(text).toStdString();
+}
+
+// The leaves a screen reader would announce without a name.
+void collectUnnamedLeaves(QAccessibleInterface* accessible, std::vector<std::string>& unnamed)
+{
+    if (accessible->childCount() == 0) {
+        if (!accessible->state().invisible && accessible->text(QAccessible::Name).isEmpty())
+            unnamed.push_back(accessible->object()->objectName().toStdString());
+        return;
+    }
+    for (int i = 0; i < accessible->childCount(); ++i)
+        collectUnnamedLeaves(accessible->child(i), unnamed);
+}
+
+// What a screen reader finds in the window.
+struct Reading {
+    std::string button;
+    std::string readOut;
+    std::string voltage;
+    std::string diagram;
+    std::string graph;
+    std::vector<std::string> charts; // "name: description" of each chart a screen reader sees
+    std::vector<std::string> unnamedLeaves;
+};
+
+Reading read(TForm1& form)
+{
+    Reading reading;
+    reading.button = textOf(form.Button1, QAccessible::Name);
+    reading.readOut = textOf(form.Label1, QAccessible::Name);
+    reading.voltage = textOf(form.ScrollBar1, QAccessible::Description);
+    reading.diagram = textOf(form.PaintBox1, QAccessible::Description);
+    reading.graph = textOf(form.PaintBox2, QAccessible::Description);
+    for (Picture* chart : {form.Image59, form.Image60, form.Image61, form.Image62, form.Image63, form.Image64,
+                           form.Image66}) {
+        if (!interfaceOf(chart)->state().invisible)
+            reading.charts.push_back(textOf(chart, QAccessible::Name) + ": " +
+                                     textOf(chart, QAccessible::Description));
+    }
+    collectUnnamedLeaves(interfaceOf(&form), reading.unnamedLeaves);
+    return reading;
+}
+
+std::vector<std::string> chartReading(ConcentrationCase shown)
+{
+    return {"Koncentrace nositelů náboje: " + ConcentrationDescription(shown)};
+}
+
+} // namespace
+
+TEST_F(WindowTest, ScreenReaderFindsTheLessonInCzech)
+{
+    struct Row {
+        const char* component;
+        QObject* object;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"window", form.get(), QAccessible::Window, "P-N přechod"},
+        {"Button1", form->Button1, QAccessible::Button, "START"},
+        {"ScrollBar1", form->ScrollBar1, QAccessible::ScrollBar, "Vnější napětí"},
+        {"Label1", form->Label1, QAccessible::StaticText, "Vnější napětí:  0,0 V"},
+        {"Label2", form->Label2, QAccessible::StaticText, "P"},
+        {"Label3", form->Label3, QAccessible::StaticText, "N"},
+        {"Label4", form->Label4, QAccessible::StaticText, "+"},
+        {"Label5", form->Label5, QAccessible::StaticText, "-"},
+        {"PaintBox1", form->PaintBox1, QAccessible::Graphic, "Pásový diagram přechodu P-N"},
+        {"PaintBox2", form->PaintBox2, QAccessible::Graphic, "Voltampérová charakteristika diody"},
+        {"Image66", form->Image66, QAccessible::Graphic, "Koncentrace nositelů náboje"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(interfaceOf(row.object)->role(), row.role) << row.component;
+        EXPECT_EQ(textOf(row.object, QAccessible::Name), row.name) << row.component;
+    }
+    QAccessibleValueInterface* value = interfaceOf(form->ScrollBar1)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), -30);
+    EXPECT_EQ(value->maximumValue().toInt(), 8);
+}
+
+TEST_F(WindowTest, ScreenReaderReadsEachState)
+{
+    TForm1& window = *form;
+    struct Row {
+        const char* state;
+        std::function<void()> reach;
+        const char* button;
+        const char* readOut;
+        JunctionStage stage;
+        int position;
+        ConcentrationCase chart;
+    };
+    const Row rows[] = {
+        {"not started", [] {}, "START", "Vnější napětí:  0,0 V", JunctionStage::Apart, 0, ConcentrationCase::BeforeContact},
+        {"forming", [&] { ClickButton1(window); }, "STOP", "Vnější napětí:  0,0 V", JunctionStage::Forming, 0,
+         ConcentrationCase::NearEquilibrium},
+        {"formed", [&] { TickFormation(window, 7); }, "STOP", "Vnější napětí:  0,0 V", JunctionStage::Formed, 0,
+         ConcentrationCase::NearEquilibrium},
+        {"jump to -1.5 V", [&] { JumpScrollBarTo(window, -15); }, "STOP", "Vnější napětí: -1,5 V", JunctionStage::Formed, -15,
+         ConcentrationCase::Reverse},
+        {"steps back to 0.0 V", [&] { StepScrollBarTo(window, 0); }, "STOP", "Vnější napětí:  0,0 V", JunctionStage::Formed, 0,
+         ConcentrationCase::NearEquilibrium},
+        {"jump to 0.4 V", [&] { JumpScrollBarTo(window, 4); }, "STOP", "Vnější napětí:  0,4 V", JunctionStage::Formed, 4,
+         ConcentrationCase::Forward},
+        {"jump to 0.8 V", [&] { JumpScrollBarTo(window, 8); }, "STOP", "Vnější napětí:  0,8 V", JunctionStage::Formed, 8,
+         ConcentrationCase::Forward},
+        {"current flowing", [&] { TickCurrent(window, 5); }, "STOP", "Vnější napětí:  0,8 V", JunctionStage::Formed, 8,
+         ConcentrationCase::Forward},
+        {"jump to -3.0 V", [&] { JumpScrollBarTo(window, -30); }, "STOP", "Vnější napětí: -3,0 V", JunctionStage::Formed, -30,
+         ConcentrationCase::Reverse},
+        {"stopped", [&] { ClickButton1(window); }, "START", "Vnější napětí:  0,0 V", JunctionStage::Apart, 0,
+         ConcentrationCase::BeforeContact},
+    };
+    for (const Row& row : rows) {
+        row.reach();
+        const Reading reading = read(window);
+        EXPECT_EQ(reading.button, row.button) << row.state;
+        EXPECT_EQ(reading.readOut, row.readOut) << row.state;
+        EXPECT_EQ(reading.voltage, VoltageText(row.position)) << row.state;
+        EXPECT_EQ(reading.diagram, BandDiagramDescription(row.stage, row.position)) << row.state;
+        EXPECT_EQ(reading.graph, OperatingPointDescription(row.position)) << row.state;
+        EXPECT_EQ(reading.charts, chartReading(row.chart)) << row.state;
+        EXPECT_EQ(reading.unnamedLeaves, std::vector<std::string>{}) << row.state;
+    }
+}
+
+TEST_F(WindowTest, ScreenReaderIsToldOfEachChangeOnce)
+{
+    AccessibilityEvents events;
+
+    ClickButton1(*form);
+    EXPECT_EQ(events.count(QAccessible::NameChanged, form->Button1), 1) << "START becomes STOP";
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox1), 1) << "the formation begins";
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->ScrollBar1), 0) << "the voltage stays";
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox2), 0) << "the operating point stays";
+
+    events.clear();
+    TickFormation(*form, 6);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox1), 0) << "still forming";
+    TickFormation(*form, 1);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox1), 1) << "the junction has formed";
+
+    events.clear();
+    StepScrollBarTo(*form, -1);
+    EXPECT_EQ(events.count(QAccessible::ValueChanged, form->ScrollBar1), 1);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->ScrollBar1), 1);
+    EXPECT_EQ(events.count(QAccessible::NameChanged, form->Label1), 1);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox1), 1);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox2), 1);
+
+    events.clear();
+    ClickButton1(*form);
+    EXPECT_EQ(events.count(QAccessible::NameChanged, form->Button1), 1) << "STOP becomes START";
+    EXPECT_EQ(events.count(QAccessible::NameChanged, form->Label1), 1) << "the read-out returns to 0,0 V";
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->ScrollBar1), 1);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox1), 1);
+    EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox2), 1);
+}

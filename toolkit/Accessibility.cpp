@@ -1,0 +1,160 @@
+#include "toolkit/Accessibility.h"
+
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Picture.h"
+#include "toolkit/ScrollBar.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+bool isDecoration(const QObject* object)
+{
+    if (const auto* picture = dynamic_cast<const Picture*>(object))
+        return picture->accessibleName().isEmpty();
+    if (dynamic_cast<const Panel*>(object)) {
+        for (const QObject* child : object->children()) {
+            if (child->isWidgetType() && !isDecoration(child))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The client area of a form and the panels: they list their components, decoration left out.
+class Container : public QAccessibleWidget {
+public:
+    explicit Container(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(listed().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = listed();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(listed().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> listed() const
+    {
+        QList<QWidget*> children;
+        for (QObject* child : widget()->children()) {
+            if (child->isWidgetType() && !isDecoration(child))
+                children.append(static_cast<QWidget*>(child));
+        }
+        return children;
+    }
+};
+
+// A picture: an image while it has a name, otherwise decoration that a screen reader does not see.
+class PictureImage : public QAccessibleWidget {
+public:
+    explicit PictureImage(Picture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isDecoration(widget()))
+            state.invisible = true;
+        return state;
+    }
+};
+
+// The scroll bar's value, which a screen reader may set like the user; a disabled bar ignores it.
+class ScrollBarValue : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarValue(ScrollBar* scrollBar)
+        : QAccessibleWidget(scrollBar, QAccessible::ScrollBar)
+        , scrollBar_(scrollBar)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return QString::number(scrollBar_->value());
+        return QAccessibleWidget::text(type);
+    }
+
+    QVariant currentValue() const override { return scrollBar_->value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (scrollBar_->isEnabled())
+            scrollBar_->setValue(qRound(value.toDouble()));
+    }
+    QVariant maximumValue() const override { return scrollBar_->maximum(); }
+    QVariant minimumValue() const override { return scrollBar_->minimum(); }
+    QVariant minimumStepSize() const override { return scrollBar_->singleStep(); }
+
+private:
+    ScrollBar* scrollBar_;
+};
+
+bool isClientArea(const QWidget* widget)
+{
+    const auto* form = dynamic_cast<const Form*>(widget->window());
+    return form && form->client() == widget;
+}
+
+QAccessibleInterface* componentInterface(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<Form*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (dynamic_cast<Panel*>(widget) || isClientArea(widget))
+        return new Container(widget);
+    if (auto* picture = dynamic_cast<Picture*>(widget))
+        return new PictureImage(picture);
+    if (dynamic_cast<PaintBox*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (dynamic_cast<Label*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (auto* scrollBar = dynamic_cast<ScrollBar*>(widget))
+        return new ScrollBarValue(scrollBar);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(componentInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void describe(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
