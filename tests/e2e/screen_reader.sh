@@ -13,12 +13,14 @@ caption="P-N přechod"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ -z "${SCREEN_READER_SESSION:-}" ]; then
-  # A free display number, chosen by the server itself.
+  # A free display number, chosen by the server itself. The server must not
+  # reset when its first client, the accessibility bus launcher, leaves: a
+  # reset refuses the program's connection.
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   runtime=$(mktemp -d)
-  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+  trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
   read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
   status=0
   DISPLAY=":$number" XDG_RUNTIME_DIR=$runtime SCREEN_READER_SESSION=1 \
