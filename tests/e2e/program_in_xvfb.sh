@@ -9,9 +9,11 @@ caption="P-N přechod"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A free display number, chosen by the server itself.
+# A free display number, chosen by the server itself. The server must not
+# reset when a search for the window, its first client, leaves: a reset
+# refuses the program's connection.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$number"
