@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
-#include <QTransform>
 
 #include <array>
 #include <span>
@@ -179,26 +178,8 @@ QPainterPath textOutline(const std::array<TextRun, 2>& runs)
 
 void drawText(QPainter& painter, const ChartText& text, int shift)
 {
-    const QPainterPath outline = textOutline(text.runs);
-    const QRectF ink = outline.boundingRect();
-    const QRect box = text.box.translated(shift, 0);
-    const bool upright = text.direction == Direction::Horizontal;
-    const qreal length = upright ? box.width() : box.height();
-    const qreal height = upright ? box.height() : box.width();
-
-    QTransform fit;
-    fit.scale(length / ink.width(), height / ink.height());
-    fit.translate(-ink.left(), -ink.top());
-    const QTransform place = upright
-        ? QTransform::fromTranslate(box.left(), box.top())
-        : QTransform(0, -1, 1, 0, box.left(), box.bottom() + 1);
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath((fit * place).map(outline));
-    painter.restore();
+    fillOutline(painter, textOutline(text.runs), text.box.translated(shift, 0),
+                text.direction == Direction::Horizontal);
 }
 
 QFont glyphFont(int pixelSize)

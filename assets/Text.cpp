@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -56,4 +57,24 @@ Ink inkOf(std::initializer_list<GlyphRun> runs)
     }
     const QRect ink = inkBounds(scratch);
     return {scratch.copy(ink), pen - ink.topLeft()};
+}
+
+void fillOutline(QPainter& painter, const QPainterPath& outline, const QRect& box, bool upright)
+{
+    const QRectF ink = outline.boundingRect();
+    const qreal length = upright ? box.width() : box.height();
+    const qreal height = upright ? box.height() : box.width();
+
+    QTransform fit;
+    fit.scale(length / ink.width(), height / ink.height());
+    fit.translate(-ink.left(), -ink.top());
+    const QTransform place = upright ? QTransform::fromTranslate(box.left(), box.top())
+                                     : QTransform(0, -1, 1, 0, box.left(), box.bottom() + 1);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath((fit * place).map(outline));
+    painter.restore();
 }

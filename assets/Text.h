@@ -2,12 +2,17 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <initializer_list>
 
-// Text in the pictures.
+// Text in the pictures, which becomes pixels in one of two ways: as hinted glyphs, cut to
+// their ink and set where the ink belongs; or as outlines stretched so that their ink fills a
+// given box exactly.
 
 // A font of the pictures' faces, the first of them that is installed.
 QFont pictureFont();
@@ -27,3 +32,7 @@ struct Ink {
     QPoint pen; // where the first run's pen started, in the image
 };
 Ink inkOf(std::initializer_list<GlyphRun> runs);
+
+// Fills the outline in black with anti-aliased edges, stretched so that its ink fills the box:
+// upright, or turned to read from bottom to top.
+void fillOutline(QPainter& painter, const QPainterPath& outline, const QRect& box, bool upright);
