@@ -2,6 +2,9 @@
 
 #include "model/Roster.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // The strip's half width is 2 columns for every band level below this one.
@@ -41,27 +44,35 @@ void FollowDepletionEdges(const SimulationState& state, MobileLefts& left)
     left[EdgeElectron] = EdgeElectronLeft(state);
     left[EdgeHole] = EdgeHoleLeft(state);
 
-    // 3. A wider strip pushes the neighbours outward.
+    // 3. A wider strip pushes the neighbours outward: electrons to the right, holes to the left.
     if (state.BandLevel < state.PreviousLevel) {
-        for (int i = 2; i <= 3; ++i) {
-            if (left[i - 1] + NeighbourSpacing > left[i])
-                left[i] = left[i - 1] + NeighbourSpacing;
+        for (std::size_t k = 1; k < std::size(EdgeElectronChain); ++k) {
+            const int inner = EdgeElectronChain[k - 1];
+            const int outer = EdgeElectronChain[k];
+            if (left[inner] + NeighbourSpacing > left[outer])
+                left[outer] = left[inner] + NeighbourSpacing;
         }
-        if (left[12] - NeighbourSpacing < left[13])
-            left[13] = left[12] - NeighbourSpacing;
-        if (left[13] - NeighbourSpacing < left[11])
-            left[11] = left[13] - NeighbourSpacing;
+        for (std::size_t k = 1; k < std::size(EdgeHoleChain); ++k) {
+            const int inner = EdgeHoleChain[k - 1];
+            const int outer = EdgeHoleChain[k];
+            if (left[inner] - NeighbourSpacing < left[outer])
+                left[outer] = left[inner] - NeighbourSpacing;
+        }
     }
 
     // 4. A narrower strip lets the neighbours follow while beyond their equilibrium place.
     if (state.BandLevel > state.PreviousLevel) {
-        for (int i = 2; i <= 3; ++i) {
-            if (left[i] > state.HomeLeft[i])
-                left[i] = left[i - 1] + NeighbourSpacing;
+        for (std::size_t k = 1; k < std::size(EdgeElectronChain); ++k) {
+            const int inner = EdgeElectronChain[k - 1];
+            const int outer = EdgeElectronChain[k];
+            if (left[outer] > state.HomeLeft[outer])
+                left[outer] = left[inner] + NeighbourSpacing;
         }
-        if (left[13] < state.HomeLeft[13])
-            left[13] = left[12] - NeighbourSpacing;
-        if (left[11] < state.HomeLeft[11])
-            left[11] = left[13] - NeighbourSpacing;
+        for (std::size_t k = 1; k < std::size(EdgeHoleChain); ++k) {
+            const int inner = EdgeHoleChain[k - 1];
+            const int outer = EdgeHoleChain[k];
+            if (left[outer] < state.HomeLeft[outer])
+                left[outer] = left[inner] - NeighbourSpacing;
+        }
     }
 }

@@ -16,7 +16,7 @@ int EdgeElectronLeft(const SimulationState& state);
 int EdgeHoleLeft(const SimulationState& state);
 
 // Moves the carriers at the edges of the strip after a bias change to BandLevel from
-// PreviousLevel: the edge electron and hole to the strip, and their neighbours (electrons 2
-// and 3, holes 13 and 11) outward when the strip widened, back towards their equilibrium
-// places when it narrowed. No other carrier moves.
+// PreviousLevel: the edge electron and hole to the strip, and their neighbours along each
+// chain outward when the strip widened, back towards their equilibrium places when it
+// narrowed. Each test reads the Lefts as the lines before it left them. No other carrier moves.
 void FollowDepletionEdges(const SimulationState& state, MobileLefts& left);

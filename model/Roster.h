@@ -38,6 +38,9 @@ constexpr int PairedElectron(int hole) { return hole - PairOffset; }
 inline constexpr int OffDiagramElectron = 10;
 inline constexpr int OffDiagramHole = 20;
 
-// The electron and the hole next to the depletion strip, on either side of it.
-inline constexpr int EdgeElectron = 1;
-inline constexpr int EdgeHole = 12;
+// The carriers at the edges of the depletion strip, each chain from the junction outward:
+// first the electron and the hole next to the strip, then their neighbours.
+inline constexpr int EdgeElectronChain[] = {1, 2, 3};
+inline constexpr int EdgeHoleChain[] = {12, 13, 11};
+inline constexpr int EdgeElectron = EdgeElectronChain[0];
+inline constexpr int EdgeHole = EdgeHoleChain[0];
