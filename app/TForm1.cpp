@@ -4,6 +4,8 @@
 #include "assets/Pictures.h"
 #include "drawing/BandDiagram.h"
 #include "drawing/OperatingPoint.h"
+#include "model/BandCurves.h"
+#include "model/Bias.h"
 #include "model/Descriptions.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Label.h"
@@ -13,6 +15,9 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/Timer.h"
+
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -42,17 +47,26 @@ QFont fontOf(FontId id)
     return font;
 }
 
-// What each concentration chart shows.
-struct ChartCase {
-    Picture* TForm1::*chart;
-    ConcentrationCase shown;
+// The picture of each concentration chart, in the order of the charts.
+struct ChartPicture {
+    ConcentrationChart chart;
+    Picture* TForm1::*picture;
 };
-constexpr ChartCase chartCases[] = {
-    {&TForm1::Image66, ConcentrationCase::BeforeContact}, {&TForm1::Image59, ConcentrationCase::NearEquilibrium},
-    {&TForm1::Image60, ConcentrationCase::Reverse},       {&TForm1::Image61, ConcentrationCase::Reverse},
-    {&TForm1::Image62, ConcentrationCase::Reverse},       {&TForm1::Image63, ConcentrationCase::Forward},
-    {&TForm1::Image64, ConcentrationCase::Forward},
+constexpr ChartPicture chartPictures[] = {
+    {ConcentrationChart::Separated, &TForm1::Image66}, {ConcentrationChart::Reverse3, &TForm1::Image62},
+    {ConcentrationChart::Reverse2, &TForm1::Image61},  {ConcentrationChart::Reverse1, &TForm1::Image60},
+    {ConcentrationChart::SmallBias, &TForm1::Image59}, {ConcentrationChart::Forward1, &TForm1::Image63},
+    {ConcentrationChart::Forward2, &TForm1::Image64},
 };
+constexpr bool inChartOrder()
+{
+    for (std::size_t i = 0; i < std::size(chartPictures); ++i) {
+        if (static_cast<std::size_t>(chartPictures[i].chart) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inChartOrder());
 
 void place(QWidget* widget, const ComponentRecord& record)
 {
@@ -134,10 +148,10 @@ void TForm1::nameForScreenReaders()
     ScrollBar1->setAccessibleName("Vnější napětí");
     PaintBox1->setAccessibleName("Pásový diagram přechodu P-N");
     PaintBox2->setAccessibleName("Voltampérová charakteristika diody");
-    for (const ChartCase& chartCase : chartCases) {
-        Picture* chart = this->*chartCase.chart;
-        chart->setAccessibleName("Koncentrace nositelů náboje");
-        chart->setAccessibleDescription(QString::fromStdString(ConcentrationDescription(chartCase.shown)));
+    for (const ChartPicture& chart : chartPictures) {
+        Picture* picture = this->*chart.picture;
+        picture->setAccessibleName("Koncentrace nositelů náboje");
+        picture->setAccessibleDescription(QString::fromStdString(ConcentrationDescription(chart.chart)));
     }
 }
 
@@ -155,8 +169,8 @@ void TForm1::FormCreate()
 {
     SetStartLevels(State);
     const auto roster = carrierRoster();
-    for (int i = 1; i <= 44; ++i)
-        Carriers[i] = this->*roster[static_cast<std::size_t>(i - 1)];
+    for (int i : WholeRoster)
+        Carriers[i] = this->*roster[static_cast<std::size_t>(i - WholeRoster.first)];
     FillHomeLeft(State);
     FillIvPoints(State);
     PaintBox2->repaintNow();
@@ -164,17 +178,27 @@ void TForm1::FormCreate()
 
 void TForm1::PaintBox1Paint(Canvas& canvas)
 {
-    PaintBandDiagram(canvas, State, ScrollBar1->position());
+    PaintBandDiagram(canvas, State);
 }
 
 void TForm1::PaintBox2Paint(Canvas& canvas)
 {
-    PaintOperatingPoint(canvas, State, ScrollBar1->position());
+    PaintOperatingPoint(canvas, State);
+}
+
+void TForm1::ComputeBandCurves()
+{
+    ::ComputeBandCurves(State, PaintBox1->width(), PaintBox1->height());
+}
+
+Picture* TForm1::concentrationPicture(ConcentrationChart chart) const
+{
+    return this->*chartPictures[static_cast<std::size_t>(chart)].picture;
 }
 
 void TForm1::describeState()
 {
-    const int p = ScrollBar1->position();
+    const int p = State.ScrollPosition;
     const JunctionStage stage = State.Started == 0 ? JunctionStage::Apart
                                 : Timer2->enabled() ? JunctionStage::Forming
                                                     : JunctionStage::Formed;

@@ -1,7 +1,6 @@
 #include "model/Descriptions.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
 
@@ -14,22 +13,22 @@ struct RangeSentence {
     const char* sentence;
 };
 constexpr RangeSentence formedSentences[] = {
-    {-1, "Vnější napětí {U} v závěrném směru: ochuzená vrstva je širší než bez napětí a proud téměř neprochází."},
-    {0, "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází."},
-    {6, "Vnější napětí {U} v propustném směru: ochuzená vrstva je užší než bez napětí a proud zatím téměř "
-        "neprochází."},
+    {RestPosition - 1,
+     "Vnější napětí {U} v závěrném směru: ochuzená vrstva je širší než bez napětí a proud téměř neprochází."},
+    {RestPosition, "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází."},
+    {FirstConductingPosition - 1, "Vnější napětí {U} v propustném směru: ochuzená vrstva je užší než bez napětí a "
+                                  "proud zatím téměř neprochází."},
     {std::numeric_limits<int>::max(),
      "Vnější napětí {U} v propustném směru: ochuzená vrstva je velmi úzká a přechodem prochází proud."},
 };
 
-// What each concentration chart shows, in the order of ConcentrationCase.
-constexpr const char* concentrationDescriptions[] = {
-    "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.",
-    "Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě mění v ochuzené vrstvě u "
-    "rozhraní.",
-    "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.",
-    "Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u přechodu roste.",
-};
+const char* const beforeContact = "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.";
+const char* const nearEquilibrium = "Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě "
+                                    "mění v ochuzené vrstvě u rozhraní.";
+const char* const reverse =
+    "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.";
+const char* const forward =
+    "Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u přechodu roste.";
 
 std::string withVoltage(std::string sentence, int position)
 {
@@ -40,12 +39,6 @@ std::string withVoltage(std::string sentence, int position)
 }
 
 } // namespace
-
-std::string VoltageText(int position)
-{
-    const int tenths = std::abs(position);
-    return (position < 0 ? "-" : "") + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " V";
-}
 
 std::string BandDiagramDescription(JunctionStage stage, int position)
 {
@@ -68,7 +61,20 @@ std::string OperatingPointDescription(int position)
     return "Pracovní bod při napětí " + VoltageText(position) + ".";
 }
 
-std::string ConcentrationDescription(ConcentrationCase shown)
+std::string ConcentrationDescription(ConcentrationChart chart)
 {
-    return concentrationDescriptions[static_cast<int>(shown)];
+    switch (chart) {
+    case ConcentrationChart::Separated:
+        return beforeContact;
+    case ConcentrationChart::SmallBias:
+        return nearEquilibrium;
+    case ConcentrationChart::Reverse3:
+    case ConcentrationChart::Reverse2:
+    case ConcentrationChart::Reverse1:
+        return reverse;
+    case ConcentrationChart::Forward1:
+    case ConcentrationChart::Forward2:
+        break;
+    }
+    return forward;
 }

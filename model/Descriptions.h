@@ -1,11 +1,10 @@
 #pragma once
 
+#include "model/Bias.h"
+
 #include <string>
 
-// What a screen reader says about the lesson: Czech texts, UTF-8.
-
-// The voltage of a scroll position in the read-out's form: "-1,5 V", "0,0 V", "0,8 V".
-std::string VoltageText(int position);
+// What a screen reader says about the lesson: Czech sentences, UTF-8.
 
 // How far the junction has come.
 enum class JunctionStage {
@@ -20,12 +19,6 @@ std::string BandDiagramDescription(JunctionStage stage, int position);
 // The operating point on the current-voltage graph: "Pracovní bod při napětí -1,5 V."
 std::string OperatingPointDescription(int position);
 
-// What a concentration chart shows.
-enum class ConcentrationCase {
-    BeforeContact,
-    NearEquilibrium,
-    Reverse,
-    Forward,
-};
-
-std::string ConcentrationDescription(ConcentrationCase shown);
+// Which case a concentration chart shows: before contact, near equilibrium, reverse or
+// forward voltage.
+std::string ConcentrationDescription(ConcentrationChart chart);

@@ -2,22 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-TEST(Descriptions, VoltageInTheReadOutsForm)
-{
-    struct Row {
-        int position;
-        const char* text;
-    };
-    const Row rows[] = {
-        {-30, "-3,0 V"}, {-15, "-1,5 V"}, {-10, "-1,0 V"}, {-5, "-0,5 V"}, {-1, "-0,1 V"},
-        {0, "0,0 V"},    {4, "0,4 V"},    {7, "0,7 V"},    {8, "0,8 V"},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(VoltageText(row.position), row.text) << "position " << row.position;
-}
-
 TEST(Descriptions, BandDiagramSentenceOfEachStageAndVoltageRange)
 {
     struct Row {
@@ -61,14 +45,20 @@ TEST(Descriptions, OperatingPointNamesTheVoltage)
     EXPECT_EQ(OperatingPointDescription(8), "Pracovní bod při napětí 0,8 V.");
 }
 
-TEST(Descriptions, EachConcentrationCaseHasItsOwnSentence)
+TEST(Descriptions, ConcentrationChartsByTheirCase)
 {
-    const std::set<std::string> sentences = {
-        ConcentrationDescription(ConcentrationCase::BeforeContact),
-        ConcentrationDescription(ConcentrationCase::NearEquilibrium),
-        ConcentrationDescription(ConcentrationCase::Reverse),
-        ConcentrationDescription(ConcentrationCase::Forward),
-    };
-    EXPECT_EQ(sentences.size(), 4u);
-    EXPECT_EQ(sentences.count(""), 0u);
+    const std::string beforeContact = ConcentrationDescription(ConcentrationChart::Separated);
+    const std::string nearEquilibrium = ConcentrationDescription(ConcentrationChart::SmallBias);
+    const std::string reverse = ConcentrationDescription(ConcentrationChart::Reverse1);
+    const std::string forward = ConcentrationDescription(ConcentrationChart::Forward1);
+    EXPECT_EQ(beforeContact, "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.");
+    EXPECT_EQ(nearEquilibrium, "Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě mění v "
+                               "ochuzené vrstvě u rozhraní.");
+    EXPECT_EQ(reverse,
+              "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.");
+    EXPECT_EQ(forward,
+              "Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u přechodu roste.");
+    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Reverse2), reverse);
+    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Reverse3), reverse);
+    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Forward2), forward);
 }

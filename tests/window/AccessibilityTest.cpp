@@ -67,7 +67,7 @@ Reading read(TForm1& form)
     return reading;
 }
 
-std::vector<std::string> chartReading(ConcentrationCase shown)
+std::vector<std::string> chartReading(ConcentrationChart shown)
 {
     return {"Koncentrace nositelů náboje: " + ConcentrationDescription(shown)};
 }
@@ -115,28 +115,28 @@ TEST_F(WindowTest, ScreenReaderReadsEachState)
         const char* readOut;
         JunctionStage stage;
         int position;
-        ConcentrationCase chart;
+        ConcentrationChart chart;
     };
     const Row rows[] = {
-        {"not started", [] {}, "START", "Vnější napětí:  0,0 V", JunctionStage::Apart, 0, ConcentrationCase::BeforeContact},
+        {"not started", [] {}, "START", "Vnější napětí:  0,0 V", JunctionStage::Apart, 0, ConcentrationChart::Separated},
         {"forming", [&] { ClickButton1(window); }, "STOP", "Vnější napětí:  0,0 V", JunctionStage::Forming, 0,
-         ConcentrationCase::NearEquilibrium},
+         ConcentrationChart::SmallBias},
         {"formed", [&] { TickFormation(window, 7); }, "STOP", "Vnější napětí:  0,0 V", JunctionStage::Formed, 0,
-         ConcentrationCase::NearEquilibrium},
+         ConcentrationChart::SmallBias},
         {"jump to -1.5 V", [&] { JumpScrollBarTo(window, -15); }, "STOP", "Vnější napětí: -1,5 V", JunctionStage::Formed, -15,
-         ConcentrationCase::Reverse},
+         ConcentrationChart::Reverse2},
         {"steps back to 0.0 V", [&] { StepScrollBarTo(window, 0); }, "STOP", "Vnější napětí:  0,0 V", JunctionStage::Formed, 0,
-         ConcentrationCase::NearEquilibrium},
+         ConcentrationChart::SmallBias},
         {"jump to 0.4 V", [&] { JumpScrollBarTo(window, 4); }, "STOP", "Vnější napětí:  0,4 V", JunctionStage::Formed, 4,
-         ConcentrationCase::Forward},
+         ConcentrationChart::Forward1},
         {"jump to 0.8 V", [&] { JumpScrollBarTo(window, 8); }, "STOP", "Vnější napětí:  0,8 V", JunctionStage::Formed, 8,
-         ConcentrationCase::Forward},
+         ConcentrationChart::Forward2},
         {"current flowing", [&] { TickCurrent(window, 5); }, "STOP", "Vnější napětí:  0,8 V", JunctionStage::Formed, 8,
-         ConcentrationCase::Forward},
+         ConcentrationChart::Forward2},
         {"jump to -3.0 V", [&] { JumpScrollBarTo(window, -30); }, "STOP", "Vnější napětí: -3,0 V", JunctionStage::Formed, -30,
-         ConcentrationCase::Reverse},
+         ConcentrationChart::Reverse3},
         {"stopped", [&] { ClickButton1(window); }, "START", "Vnější napětí:  0,0 V", JunctionStage::Apart, 0,
-         ConcentrationCase::BeforeContact},
+         ConcentrationChart::Separated},
     };
     for (const Row& row : rows) {
         row.reach();
