@@ -1,5 +1,7 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/ProgramStart.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -10,8 +12,10 @@ void installFontSubstitutes()
 }
 
 Application::Application(int& argc, char** argv)
-    : application_(argc, argv)
 {
+    const CommandLine commandLine = answerCommandLine(argc, argv);
+    keepSessionBusFromStarting();
+    application_ = startGui(argc, argv, commandLine);
 }
 
 void Application::Initialize()

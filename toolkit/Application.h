@@ -12,6 +12,8 @@ void installFontSubstitutes();
 // runs the event loop until that window closes.
 class Application {
 public:
+    // Answers the command line and starts Qt; ends the program where the
+    // arguments ask for no window or no window can be opened.
     Application(int& argc, char** argv);
 
     void Initialize();
@@ -27,6 +29,6 @@ public:
     int Run();
 
 private:
-    QApplication application_;
+    std::unique_ptr<QApplication> application_;
     std::unique_ptr<QWidget> mainForm_;
 };
