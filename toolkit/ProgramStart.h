@@ -6,8 +6,7 @@
 
 #include <memory>
 
-// The steps of the program's start before and while Qt starts, each ending
-// the program where it cannot go on.
+// The steps of the program's start up to a running Qt, in their order.
 
 // Answers --help and --version and refuses unknown arguments: prints the
 // answer and ends the program. Otherwise returns what the arguments name.
@@ -19,7 +18,7 @@ CommandLine answerCommandLine(int argc, char** argv);
 // user's runtime folder.
 void keepSessionBusFromStarting();
 
-// Starts Qt's GUI under the program's desktop id. Where no display can be reached, prints the two lines of
-// noWindowMessage in place of Qt's messages and ends the program with exit
-// code 1, instead of Qt's abort.
+// Starts Qt's GUI under the program's desktop id. Where no display can be
+// reached, prints the two lines of noWindowMessage in place of Qt's messages
+// and ends the program with exit code 1, instead of Qt's abort.
 std::unique_ptr<QApplication> startGui(int& argc, char** argv, const CommandLine& commandLine);
