@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -23,12 +26,13 @@ public:
         setGeometry(0, 0, 121, 17);
     }
 
-    QPoint centreOf(QStyle::SubControl part) const
+    QRect rectOf(QStyle::SubControl part) const
     {
         QStyleOptionSlider option;
         initStyleOption(&option);
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).center();
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
     }
+    QPoint centreOf(QStyle::SubControl part) const { return rectOf(part).center(); }
 };
 
 // A shown window holding one scroll bar that logs what every change sees.
@@ -37,13 +41,19 @@ struct BarScene {
     ProbedBar* bar = new ProbedBar(top.get());
     // Position and enabled state as seen by each change handler call.
     std::vector<std::pair<int, bool>> seen;
+    // Change handler calls that found the thumb elsewhere than the position.
+    int thumbsAstray = 0;
 
     explicit BarScene(int start, bool enabled = true)
     {
         top->resize(121, 17);
         bar->setPosition(start);
         bar->setEnabled(enabled);
-        bar->onChange = [this] { seen.emplace_back(bar->position(), bar->isEnabled()); };
+        bar->onChange = [this] {
+            seen.emplace_back(bar->position(), bar->isEnabled());
+            if (bar->sliderPosition() != bar->position())
+                ++thumbsAstray;
+        };
     }
 
     void show()
@@ -66,9 +76,19 @@ void click(ProbedBar& bar, QStyle::SubControl part)
     QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.centreOf(part));
 }
 
+// Every position after `from` up to and including `to`, in order.
+std::vector<int> walk(int from, int to)
+{
+    std::vector<int> positions;
+    const int step = to > from ? 1 : -1;
+    for (int position = from; position != to;)
+        positions.push_back(position += step);
+    return positions;
+}
+
 } // namespace
 
-TEST(ScrollBar, WritingThePositionClampsStoresEnablesAndRunsTheChangeFirst)
+TEST(ScrollBar, WritingThePositionClampsEnablesAndRunsTheChangeAtEachPositionOnTheWay)
 {
     struct Row {
         const char* name;
@@ -76,26 +96,28 @@ TEST(ScrollBar, WritingThePositionClampsStoresEnablesAndRunsTheChangeFirst)
         bool enabled;
         int written;
         int stored;
-        bool changes;
     };
     const Row rows[] = {
-        {"NewValueWhileDisabled", -12, false, 0, 0, true},
-        {"NewValueWhileEnabled", 0, true, -1, -1, true},
-        {"PresentValueWhileDisabled", 0, false, 0, 0, false},
-        {"PresentValueWhileEnabled", 5, true, 5, 5, false},
-        {"AboveMaxClampsToMax", 0, false, 50, 8, true},
-        {"BelowMinClampsToMin", 0, true, -99, -30, true},
-        {"AboveMaxAtMax", 8, false, 9, 8, false},
-        {"BelowMinAtMin", -30, true, -31, -30, false},
+        {"NewValueWhileDisabled", -12, false, 0, 0},
+        {"NextValueWhileEnabled", 0, true, -1, -1},
+        {"PresentValueWhileDisabled", 0, false, 0, 0},
+        {"PresentValueWhileEnabled", 5, true, 5, 5},
+        {"AboveMaxClampsToMax", 0, false, 50, 8},
+        {"BelowMinClampsToMin", 0, true, -99, -30},
+        {"AboveMaxAtMax", 8, false, 9, 8},
+        {"BelowMinAtMin", -30, true, -31, -30},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BarScene scene(row.start, row.enabled);
         scene.bar->setPosition(row.written);
-        const std::vector<std::pair<int, bool>> expected(row.changes ? 1 : 0, {row.stored, true});
+        std::vector<std::pair<int, bool>> expected;
+        for (int position : walk(row.start, row.stored))
+            expected.emplace_back(position, true);
         EXPECT_EQ(scene.seen, expected);
+        EXPECT_EQ(scene.thumbsAstray, 0);
         EXPECT_EQ(scene.bar->position(), row.stored);
-        EXPECT_EQ(scene.bar->isEnabled(), row.changes || row.enabled);
+        EXPECT_EQ(scene.bar->isEnabled(), row.start != row.stored || row.enabled);
     }
 }
 
@@ -121,8 +143,6 @@ TEST(ScrollBar, EachUserCommandThatMovesThePositionRaisesOneChange)
         {"KeyDown", 0, press(Qt::Key_Down), 1},
         {"KeyPageUp", 0, press(Qt::Key_PageUp), -1},
         {"KeyPageDown", 0, press(Qt::Key_PageDown), 1},
-        {"KeyHome", 0, press(Qt::Key_Home), -30},
-        {"KeyEnd", 0, press(Qt::Key_End), 8},
         {"LeftArrowAtMin", -30, clickOn(QStyle::SC_ScrollBarSubLine), -30},
         {"RightArrowAtMax", 8, clickOn(QStyle::SC_ScrollBarAddLine), 8},
         {"KeyLeftAtMin", -30, press(Qt::Key_Left), -30},
@@ -144,7 +164,7 @@ TEST(ScrollBar, EachUserCommandThatMovesThePositionRaisesOneChange)
     }
 }
 
-TEST(ScrollBar, ThumbDragRaisesOneChangePerNewPositionReached)
+TEST(ScrollBar, ThumbDragRaisesOneChangePerPositionPassed)
 {
     struct Row {
         const char* name;
@@ -173,12 +193,81 @@ TEST(ScrollBar, ThumbDragRaisesOneChangePerNewPositionReached)
         }
         QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(bar.position(), row.expected);
-        EXPECT_EQ(scene.positionsSeen(), reached) << "one change per new position, each seeing it stored";
+        EXPECT_EQ(scene.positionsSeen(), walk(0, row.expected)) << "one change per position, each seeing it stored";
+        EXPECT_EQ(scene.thumbsAstray, 0);
         if (row.fast)
-            EXPECT_EQ(reached.size(), 1u) << "a fast drag skips positions";
+            EXPECT_EQ(reached.size(), 1u) << "the mouse skips positions, the bar does not";
         else
             EXPECT_GT(reached.size(), 5u);
     }
+}
+
+TEST(ScrollBar, EveryJumpPassesEachPositionOnTheWay)
+{
+    using Command = std::function<void(ProbedBar&)>;
+    const auto press = [](Qt::Key key) { return [=](ProbedBar& bar) { QTest::keyClick(&bar, key); }; };
+    // A middle click places the thumb's centre where it is made.
+    const auto middleClickAt = [](int x) {
+        return [=](ProbedBar& bar) {
+            const QRect trough = bar.rectOf(QStyle::SC_ScrollBarGroove);
+            const int at = x < 0 ? trough.left() + 1 : trough.right() - 1;
+            QTest::mouseClick(&bar, Qt::MiddleButton, Qt::NoModifier, QPoint(at, trough.center().y()));
+        };
+    };
+    const auto accessibleValue = [](int value) {
+        return [=](ProbedBar& bar) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+            ASSERT_NE(accessible, nullptr);
+            ASSERT_NE(accessible->valueInterface(), nullptr);
+            accessible->valueInterface()->setCurrentValue(value);
+        };
+    };
+    struct Row {
+        const char* name;
+        int start;
+        Command command;
+        int expected;
+    };
+    const Row rows[] = {
+        {"KeyHome", 0, press(Qt::Key_Home), -30},
+        {"KeyEnd", 0, press(Qt::Key_End), 8},
+        {"KeyHomeFromMax", 8, press(Qt::Key_Home), -30},
+        {"KeyEndFromMin", -30, press(Qt::Key_End), 8},
+        {"MiddleClickAtTheLeftEnd", 0, middleClickAt(-1), -30},
+        {"MiddleClickAtTheRightEnd", -12, middleClickAt(1), 8},
+        {"AccessibleValueDown", 4, accessibleValue(-20), -20},
+        {"AccessibleValueUp", -20, accessibleValue(7), 7},
+        {"AccessibleValueOneStep", 7, accessibleValue(6), 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BarScene scene(row.start);
+        scene.show();
+        row.command(*scene.bar);
+        QTest::qWait(10);
+        EXPECT_EQ(scene.bar->position(), row.expected);
+        EXPECT_EQ(scene.positionsSeen(), walk(row.start, row.expected));
+        EXPECT_EQ(scene.thumbsAstray, 0) << "the thumb stands at each position as its change runs";
+    }
+}
+
+TEST(ScrollBar, RightClickOpensNoMenuAndMovesNothing)
+{
+    BarScene scene(0);
+    scene.show();
+    const QPoint trough = scene.bar->mapTo(scene.top.get(), scene.bar->centreOf(QStyle::SC_ScrollBarSubPage));
+    QWidget* menu = nullptr;
+    // A menu would run its own event loop; note it and close it from there.
+    QTimer::singleShot(50, [&] {
+        menu = QApplication::activePopupWidget();
+        if (menu)
+            menu->close();
+    });
+    QTest::mouseClick(scene.top->windowHandle(), Qt::RightButton, Qt::NoModifier, trough);
+    QTest::qWait(100);
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_EQ(scene.bar->position(), 0);
+    EXPECT_TRUE(scene.seen.empty());
 }
 
 TEST(ScrollBar, IgnoresTheUserAndTheFocusWhileDisabled)
