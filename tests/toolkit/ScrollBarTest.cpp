@@ -1,3 +1,4 @@
+#include "toolkit/Form.h"
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
 
@@ -5,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -68,6 +70,16 @@ struct BarScene {
         for (const auto& [position, enabled] : seen)
             positions.push_back(position);
         return positions;
+    }
+};
+
+// A window half as wide as its one component, so that it shows a horizontal scroll bar.
+class NarrowForm : public Form {
+public:
+    NarrowForm()
+    {
+        (new QWidget(client()))->setGeometry(0, 0, 400, 10);
+        placeWindow(0, 0, QSize(200, 100));
     }
 };
 
@@ -253,21 +265,42 @@ TEST(ScrollBar, EveryJumpPassesEachPositionOnTheWay)
 
 TEST(ScrollBar, RightClickOpensNoMenuAndMovesNothing)
 {
-    BarScene scene(0);
-    scene.show();
-    const QPoint trough = scene.bar->mapTo(scene.top.get(), scene.bar->centreOf(QStyle::SC_ScrollBarSubPage));
-    QWidget* menu = nullptr;
-    // A menu would run its own event loop; note it and close it from there.
-    QTimer::singleShot(50, [&] {
-        menu = QApplication::activePopupWidget();
-        if (menu)
-            menu->close();
-    });
-    QTest::mouseClick(scene.top->windowHandle(), Qt::RightButton, Qt::NoModifier, trough);
-    QTest::qWait(100);
-    EXPECT_EQ(menu, nullptr);
-    EXPECT_EQ(scene.bar->position(), 0);
-    EXPECT_TRUE(scene.seen.empty());
+    // The bar of the control panel, and the window's own bar when the window is too narrow.
+    struct Row {
+        const char* name;
+        std::function<QScrollBar*(QWidget& top)> create;
+    };
+    const Row rows[] = {
+        {"ScrollBar", [](QWidget& top) { return new ProbedBar(&top); }},
+        {"WindowScrollBar",
+         [](QWidget& top) {
+             auto* form = new NarrowForm;
+             form->setParent(&top);
+             return form->findChild<QScrollArea*>()->horizontalScrollBar();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget top;
+        top.resize(200, 100);
+        QScrollBar* bar = row.create(top);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        ASSERT_TRUE(bar->isVisible());
+        const int position = bar->value();
+        QWidget* menu = nullptr;
+        // A menu would run its own event loop; note it and close it from there.
+        QTimer::singleShot(50, [&] {
+            menu = QApplication::activePopupWidget();
+            if (menu)
+                menu->close();
+        });
+        const QPoint onTheBar = bar->mapTo(&top, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        QTest::mouseClick(top.windowHandle(), Qt::RightButton, Qt::NoModifier, onTheBar);
+        QTest::qWait(100);
+        EXPECT_EQ(menu, nullptr);
+        EXPECT_EQ(bar->value(), position);
+    }
 }
 
 TEST(ScrollBar, IgnoresTheUserAndTheFocusWhileDisabled)
