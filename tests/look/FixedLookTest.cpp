@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QStyle>
 #include <QTest>
 
@@ -18,7 +19,12 @@ TEST(FixedLook, TheWindowKeepsFusionLeftToRightWhateverTheOptionsAsk)
 
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QImage golden;
+    ASSERT_TRUE(golden.load(QStringLiteral(PN_GOLDEN_DIR "/start.png")));
+    EXPECT_TRUE(form.client()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+                golden.convertToFormat(QImage::Format_RGB32))
+        << "the window at start is its golden picture";
     for (const QWidget* control : std::initializer_list<const QWidget*>{form.ScrollBar1, form.Button1}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(control->style()->name().toStdString(), "fusion");
