@@ -10,10 +10,11 @@
 // the new one, in order: at each, the position is stored (the thumb with it)
 // and then the change handler runs, before the next position is stored. A
 // jump therefore acts as the single steps it spans, however it comes: Home
-// and End, a fast thumb drag, a middle click in the trough, the mouse wheel,
-// a value set through accessibility, or setPosition. Arrows, trough clicks
-// and line and page keys step by one. A right click does nothing, and while
-// the bar has the keyboard focus it shows a dotted rectangle in its trough.
+// and End, a fast thumb drag, a middle click in the trough, a value set
+// through accessibility, or setPosition. Arrows, trough clicks, the mouse
+// wheel and line and page keys step by one. A right click does nothing, and
+// while the bar has the keyboard focus it shows a dotted rectangle in its
+// trough.
 class ScrollBar : public QScrollBar {
 public:
     ScrollBar(QWidget* parent, int minimum, int maximum);
