@@ -218,12 +218,12 @@ TEST(ScrollBar, EveryJumpPassesEachPositionOnTheWay)
 {
     using Command = std::function<void(ProbedBar&)>;
     const auto press = [](Qt::Key key) { return [=](ProbedBar& bar) { QTest::keyClick(&bar, key); }; };
-    // A middle click places the thumb's centre where it is made.
-    const auto middleClickAt = [](int x) {
+    // A middle click places the thumb's centre where it is made: here at one end of the trough.
+    const auto middleClickAtEnd = [](Qt::Edge end) {
         return [=](ProbedBar& bar) {
             const QRect trough = bar.rectOf(QStyle::SC_ScrollBarGroove);
-            const int at = x < 0 ? trough.left() + 1 : trough.right() - 1;
-            QTest::mouseClick(&bar, Qt::MiddleButton, Qt::NoModifier, QPoint(at, trough.center().y()));
+            const int x = end == Qt::LeftEdge ? trough.left() + 1 : trough.right() - 1;
+            QTest::mouseClick(&bar, Qt::MiddleButton, Qt::NoModifier, QPoint(x, trough.center().y()));
         };
     };
     const auto accessibleValue = [](int value) {
@@ -245,8 +245,8 @@ TEST(ScrollBar, EveryJumpPassesEachPositionOnTheWay)
         {"KeyEnd", 0, press(Qt::Key_End), 8},
         {"KeyHomeFromMax", 8, press(Qt::Key_Home), -30},
         {"KeyEndFromMin", -30, press(Qt::Key_End), 8},
-        {"MiddleClickAtTheLeftEnd", 0, middleClickAt(-1), -30},
-        {"MiddleClickAtTheRightEnd", -12, middleClickAt(1), 8},
+        {"MiddleClickAtTheLeftEnd", 0, middleClickAtEnd(Qt::LeftEdge), -30},
+        {"MiddleClickAtTheRightEnd", -12, middleClickAtEnd(Qt::RightEdge), 8},
         {"AccessibleValueDown", 4, accessibleValue(-20), -20},
         {"AccessibleValueUp", -20, accessibleValue(7), 7},
         {"AccessibleValueOneStep", 7, accessibleValue(6), 6},
@@ -290,7 +290,7 @@ TEST(ScrollBar, RightClickOpensNoMenuAndMovesNothing)
         const int position = bar->value();
         QWidget* menu = nullptr;
         // A menu would run its own event loop; note it and close it from there.
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &top, [&] {
             menu = QApplication::activePopupWidget();
             if (menu)
                 menu->close();
