@@ -89,9 +89,11 @@ Snapshot snapshotOf(const TForm1& form)
                       form.State.PreviousLevel,
                       form.State.FlowPhase,
                       form.client()->grab().toImage()};
-    for (const Picture* picture : form.findChildren<Picture*>())
-        snapshot.pictures.push_back(
-            {picture->objectName().toStdString(), picture->left(), picture->top(), picture->visible()});
+    for (const QWidget* component : form.findChildren<QWidget*>()) {
+        if (const auto* picture = dynamic_cast<const Picture*>(component))
+            snapshot.pictures.push_back(
+                {picture->objectName().toStdString(), picture->left(), picture->top(), picture->visible()});
+    }
     return snapshot;
 }
 
@@ -118,6 +120,7 @@ testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected
 
 void expectSame(const Snapshot& jumped, const Snapshot& stepped)
 {
+    ASSERT_EQ(stepped.pictures.size(), 70u) << "every picture of the window";
     EXPECT_EQ(jumped.pictures, stepped.pictures);
     EXPECT_EQ(jumped.readOut, stepped.readOut);
     EXPECT_EQ(jumped.timer1Enabled, stepped.timer1Enabled);
