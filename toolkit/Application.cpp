@@ -4,11 +4,19 @@
 
 #include <QFont>
 #include <QStringList>
+#include <QStyle>
 
 void installFontSubstitutes()
 {
     QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Times New Roman", QStringList{"Liberation Serif", "DejaVu Serif"});
+}
+
+void installFixedLook()
+{
+    const QStyle* style = QApplication::setStyle("Fusion");
+    QApplication::setPalette(style->standardPalette());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 Application::Application(int& argc, char** argv)
@@ -21,6 +29,7 @@ Application::Application(int& argc, char** argv)
 void Application::Initialize()
 {
     installFontSubstitutes();
+    installFixedLook();
 }
 
 int Application::Run()

@@ -7,6 +7,10 @@
 
 // Maps the face names of the stored layout to the fonts the program installs.
 void installFontSubstitutes();
+// Gives every window the program's own look on every desktop: the Fusion
+// style with its standard colours, laid out left to right, whatever the
+// desktop or the -style and -reverse options ask for.
+void installFixedLook();
 
 // The program object: initialises the toolkit, creates the main window and
 // runs the event loop until that window closes.
