@@ -3,6 +3,7 @@
 #include "toolkit/Accessibility.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 Form::Form()
@@ -18,6 +19,9 @@ Form::Form()
     scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(client_);
+    // Qt's menu of scroll commands is in English; the program offers none.
+    for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()})
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea);
