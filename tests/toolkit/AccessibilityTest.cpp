@@ -138,11 +138,10 @@ TEST(Accessibility, ScrollBarValueMovesThePositionLikeTheUserWhileEnabled)
     EXPECT_TRUE(changes.empty());
 
     small.scrollBar->setEnabled(true);
-    value->setCurrentValue(-15.0);
-    EXPECT_EQ(small.scrollBar->position(), -15);
-    EXPECT_EQ(value->currentValue().toInt(), -15);
-    EXPECT_EQ(interfaceOf(small.scrollBar)->text(QAccessible::Value), "-15");
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.back(), -15);
+    value->setCurrentValue(-1.0);
+    EXPECT_EQ(small.scrollBar->position(), -1);
+    EXPECT_EQ(value->currentValue().toInt(), -1);
+    EXPECT_EQ(interfaceOf(small.scrollBar)->text(QAccessible::Value), "-1");
+    EXPECT_EQ(changes, std::vector<int>{-1});
     EXPECT_EQ(events.count(QAccessible::ValueChanged, small.scrollBar), 1);
 }
