@@ -39,10 +39,6 @@ TEST_F(WindowTest, EveryComponentIsCreatedInStoredOrderUnderItsParent)
             continue; // a timer
         QWidget* parent = record.parent ? static_cast<QWidget*>(form.get()->*record.parent) : form->client();
         EXPECT_EQ(widget->parentWidget(), parent) << record.name;
-        if (!dynamic_cast<Label*>(widget)) {
-            EXPECT_EQ(widget->geometry(), QRect(record.left, record.top, record.width, record.height)) << record.name;
-        }
-        EXPECT_EQ(widget->isVisible(), record.visible) << record.name;
         const int index = static_cast<int>(parent->children().indexOf(widget));
         EXPECT_GT(index, lastIndexUnder.try_emplace(parent, -1).first->second) << record.name << " is out of creation order";
         lastIndexUnder[parent] = index;

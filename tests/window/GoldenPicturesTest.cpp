@@ -1,0 +1,138 @@
+// The whole window, pixel for pixel, in the states of a lesson, against the
+// pictures under tests/golden/. To accept an intended change of the picture,
+// run scripts/update-golden-pictures.sh and look at every picture it writes.
+
+#include "tests/support/StateTable.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <functional>
+
+namespace {
+
+const QString goldenFolder = QStringLiteral(PN_GOLDEN_DIR);
+
+// A state of the lesson and the events that lead to it from a new window.
+struct LessonState {
+    const char* name;
+    std::function<void(TForm1&)> reach;
+};
+
+void PrintTo(const LessonState& state, std::ostream* out) { *out << state.name; }
+
+const LessonState lessonStates[] = {
+    {"start", [](TForm1&) {}},
+    {"after_start", [](TForm1& form) { ClickButton1(form); }},
+    {"formation_tick_3",
+     [](TForm1& form) {
+         ClickButton1(form);
+         TickFormation(form, 3);
+     }},
+    {"formation_tick_7", [](TForm1& form) { FormJunction(form); }},
+    {"minus_0_1_V",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, -1);
+     }},
+    {"minus_1_5_V",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, -15);
+     }},
+    {"minus_3_0_V",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, -30);
+     }},
+    {"plus_0_6_V",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 6);
+     }},
+    {"plus_0_8_V_tick_5",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 8);
+         TickCurrent(form, 5);
+     }},
+    {"plus_0_8_V_tick_12",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 8);
+         TickCurrent(form, 12);
+     }},
+    {"stop_from_plus_0_8_V",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 8);
+         TickCurrent(form, 5);
+         ClickButton1(form);
+     }},
+    {"stop_from_minus_1_5_V",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, -15);
+         ClickButton1(form);
+     }},
+};
+
+// The actual picture, faded, with every pixel that differs from the golden one
+// in red; counts those pixels.
+QImage differencePicture(const QImage& actual, const QImage& golden, int& differing)
+{
+    QImage difference = actual.copy();
+    QPainter fade(&difference);
+    fade.fillRect(difference.rect(), QColor(255, 255, 255, 192));
+    fade.end();
+    differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != golden.pixel(x, y)) {
+                difference.setPixel(x, y, qRgb(255, 0, 0));
+                ++differing;
+            }
+        }
+    }
+    return difference;
+}
+
+class GoldenPicturesTest : public WindowTest, public testing::WithParamInterface<LessonState> {};
+
+TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
+{
+    const LessonState& state = GetParam();
+    state.reach(*form);
+    ASSERT_FALSE(HasFailure()) << "the lesson did not reach the state " << state.name;
+    const QImage actual = grabClient().convertToFormat(QImage::Format_RGB32);
+    const QString goldenPath = goldenFolder + "/" + state.name + ".png";
+
+    if (qEnvironmentVariableIsSet("PN_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(QDir().mkpath(goldenFolder));
+        ASSERT_TRUE(actual.save(goldenPath)) << goldenPath.toStdString();
+        return;
+    }
+
+    QImage golden;
+    ASSERT_TRUE(golden.load(goldenPath)) << "no golden picture " << goldenPath.toStdString();
+    golden = golden.convertToFormat(QImage::Format_RGB32);
+    if (actual == golden)
+        return;
+
+    const QString actualPath = goldenFolder + "/" + state.name + ".actual.png";
+    const QString differencePath = goldenFolder + "/" + state.name + ".diff.png";
+    actual.save(actualPath);
+    ASSERT_EQ(actual.size(), golden.size()) << "the window in the state " << state.name << " has another size; actual: "
+                                            << actualPath.toStdString();
+    int differing = 0;
+    differencePicture(actual, golden, differing).save(differencePath);
+    ADD_FAILURE() << "the window in the state " << state.name << " differs from its golden picture "
+                  << goldenPath.toStdString() << " in " << differing << " pixels\n  actual:     "
+                  << actualPath.toStdString() << "\n  difference: " << differencePath.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, GoldenPicturesTest, testing::ValuesIn(lessonStates),
+                         [](const testing::TestParamInfo<LessonState>& info) { return info.param.name; });
+
+} // namespace
