@@ -125,12 +125,13 @@ no_strip() {
   checks+=("436,30=$white:no depletion strip" "465,30=$white:no depletion strip")
 }
 
+# A curve pixel that only one of the concentration charts has.
 chart() {
   case $1 in
-    Image66) checks+=("744,430=$blue:concentration chart before contact (Image66) shown" "746,441=$white:no other chart") ;;
-    Image59) checks+=("746,441=$blue:concentration chart around 0 V (Image59) shown" "744,430=$white:no other chart") ;;
-    Image62) checks+=("685,510=$red:concentration chart of -3,0 .. -2,1 V (Image62) shown" "746,441=$white:no other chart") ;;
-    Image64) checks+=("708,439=$red:concentration chart of 0,7 and 0,8 V (Image64) shown" "746,441=$white:no other chart") ;;
+    Image66) checks+=("744,430=$blue:chart before contact (Image66) shown" "746,441=$white:no other chart") ;;
+    Image59) checks+=("746,441=$blue:chart of -0,4 .. 0,3 V (Image59) shown" "744,430=$white:no other chart") ;;
+    Image62) checks+=("685,510=$red:chart of -3,0 .. -2,1 V (Image62) shown" "746,441=$white:no other chart") ;;
+    Image64) checks+=("708,439=$red:chart of 0,7 and 0,8 V (Image64) shown" "746,441=$white:no other chart") ;;
   esac
 }
 

@@ -42,6 +42,10 @@
 //   LESSON_REAL_JUMPS=1  plays Home, End, thumb drags and position
 //                  assignments as the jumps they are; otherwise each jump
 //                  is played as single steps through every position between.
+//                  As long as the scroll bar reports a jump as one change,
+//                  real jumps break the carrier invariants: a change from
+//                  0,7 V or 0,8 V straight below 0,6 V leaves the carriers
+//                  where the current left them, inside the depletion strip.
 //   LESSON_SHRINK_SECONDS  time allowed for cutting down a failing lesson [60]
 //
 // A failing lesson is replayed in fresh windows to cut its events down to a
@@ -451,8 +455,9 @@ void Lesson::checkCarriers() const
         const int after = placed(i, now);
         const int top = picture->top();
         EXPECT_TRUE(std::min(before, after) <= top && top <= std::max(before, after))
-            << picture->objectName().toStdString() << " at Left " << now[i] << " (before " << leftsBeforeLastPlacement_[i]
-            << ") has Top " << top << ", placed at " << after << " (before " << before << ")";
+            << picture->objectName().toStdString() << " at Left " << now[i] << " (before "
+            << leftsBeforeLastPlacement_[i] << ") has Top " << top << ", placed at " << after << " (before " << before
+            << ")";
     }
     for (int i = 21; i <= 44; ++i) {
         const Picture* ion = form.Carriers[i];
