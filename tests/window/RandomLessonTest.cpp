@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -32,6 +31,7 @@
 // Long random lessons on the real window: clicks on Button1, every kind of
 // change of ScrollBar1 and ticks of the running timers, in random order, with
 // the invariants of the window checked after every event and every change.
+// A jump of the bar passes every position between, one change each.
 // The window is not shown, so its immediate repaints cost nothing; grabs at
 // random moments run every paint handler.
 //
@@ -39,13 +39,6 @@
 //   LESSON_SEED    seed of the first lesson; lesson k plays seed + k   [1]
 //   LESSON_COUNT   number of lessons, each in a fresh window           [20]
 //   LESSON_EVENTS  events per lesson                                   [5000]
-//   LESSON_REAL_JUMPS=1  plays Home, End, thumb drags and position
-//                  assignments as the jumps they are; otherwise each jump
-//                  is played as single steps through every position between.
-//                  As long as the scroll bar reports a jump as one change,
-//                  real jumps break the carrier invariants: a change from
-//                  0,7 V or 0,8 V straight below 0,6 V leaves the carriers
-//                  where the current left them, inside the depletion strip.
 //   LESSON_SHRINK_SECONDS  time allowed for cutting down a failing lesson [60]
 //
 // A failing lesson is replayed in fresh windows to cut its events down to a
@@ -157,9 +150,8 @@ using Lefts = std::array<int, 25>;
 // Failures are reported to gtest as they are found.
 class Lesson {
 public:
-    explicit Lesson(bool realJumps)
-        : realJumps_(realJumps)
-        , form_(std::make_unique<TForm1>())
+    Lesson()
+        : form_(std::make_unique<TForm1>())
     {
         auto change = form_->ScrollBar1->onChange;
         form_->ScrollBar1->onChange = [this, change] {
@@ -176,8 +168,9 @@ public:
     // Plays an event if the window can receive it now; returns whether it did.
     bool play(const Event& event);
     // The next event of a random lesson, drawn for the state the window is in.
-    std::vector<Event> draw(std::mt19937& random) const;
+    Event draw(std::mt19937& random) const;
     const std::array<bool, 39>& positionsReached() const { return reached_; }
+    int changes() const { return changes_; }
 
 private:
     Lefts leftsNow() const;
@@ -187,7 +180,6 @@ private:
     void dragThumb(int target, int step);
     void grabWindow() const;
 
-    bool realJumps_;
     std::unique_ptr<TForm1> form_;
     WindowState expected_ = WindowState::NotStarted;
     int formationTicks_ = 0;
@@ -325,21 +317,21 @@ void Lesson::afterChange()
     checkWindow();
 }
 
-std::vector<Event> Lesson::draw(std::mt19937& random) const
+Event Lesson::draw(std::mt19937& random) const
 {
     const TForm1& form = *form_;
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     const double r = chance(random);
-    if (r < 0.02)
-        return {{Action::Grab}};
+    if (r < 0.005)
+        return {Action::Grab};
     if (form.Timer2->enabled())
-        return {{r < 0.06 ? Action::ClickButton1 : Action::FormationTick}};
+        return {r < 0.06 ? Action::ClickButton1 : Action::FormationTick};
     if (form.State.Started == 0)
-        return {{Action::ClickButton1}};
-    if (r < 0.024)
-        return {{Action::ClickButton1}};
-    if (form.Timer1->enabled() && r < 0.85)
-        return {{Action::CurrentTick}};
+        return {Action::ClickButton1};
+    if (r < 0.009)
+        return {Action::ClickButton1};
+    if (form.Timer1->enabled() && r < 0.9)
+        return {Action::CurrentTick};
 
     // A change of the scroll bar: a step of one position, or a jump.
     enum Change { StepKey, ClickBar, Home, End, Drag, Assign };
@@ -347,7 +339,7 @@ std::vector<Event> Lesson::draw(std::mt19937& random) const
     if (change == StepKey) {
         constexpr Qt::Key stepKeys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
                                         Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
-        return {{Action::PressKey, stepKeys[std::uniform_int_distribution(0, 5)(random)]}};
+        return {Action::PressKey, stepKeys[std::uniform_int_distribution(0, 5)(random)]};
     }
     if (change == ClickBar) {
         constexpr QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
@@ -356,35 +348,17 @@ std::vector<Event> Lesson::draw(std::mt19937& random) const
         // With the thumb at an end there is no trough beside it: the arrow of that side instead.
         if (partOf(*form.ScrollBar1, part).isEmpty())
             part = part == QStyle::SC_ScrollBarSubPage ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-        return {{Action::ClickBar, static_cast<int>(part)}};
+        return {Action::ClickBar, static_cast<int>(part)};
     }
 
     // Jumps favour the forward end, where the current flows.
-    const int target = change == Home ? -30
-                       : change == End ? 8
-                       : chance(random) < 0.4 ? std::uniform_int_distribution(5, 8)(random)
-                                              : std::uniform_int_distribution(-30, 8)(random);
-    if (realJumps_) {
-        if (change == Home || change == End)
-            return {{Action::PressKey, change == Home ? Qt::Key_Home : Qt::Key_End}};
-        if (change == Drag)
-            return {{Action::DragThumb, target, std::uniform_int_distribution(1, 40)(random)}};
-        return {{Action::SetPosition, target}};
-    }
-    // Played as single steps through every position on the way: a slow drag,
-    // arrow keys in place of Home and End, one assignment per position.
+    if (change == Home || change == End)
+        return {Action::PressKey, change == Home ? Qt::Key_Home : Qt::Key_End};
+    const int target = chance(random) < 0.4 ? std::uniform_int_distribution(5, 8)(random)
+                                            : std::uniform_int_distribution(-30, 8)(random);
     if (change == Drag)
-        return {{Action::DragThumb, target, 1}};
-    std::vector<Event> steps;
-    const int position = form.ScrollBar1->position();
-    for (int p = position; p != target;) {
-        p += target < p ? -1 : 1;
-        if (change == Assign)
-            steps.push_back({Action::SetPosition, p});
-        else
-            steps.push_back({Action::PressKey, target < position ? Qt::Key_Left : Qt::Key_Right});
-    }
-    return steps;
+        return {Action::DragThumb, target, std::uniform_int_distribution(1, 40)(random)};
+    return {Action::SetPosition, target};
 }
 
 void Lesson::checkWindow() const
@@ -494,34 +468,30 @@ void Lesson::checkCarriers() const
 struct Outcome {
     std::vector<Event> played;
     std::array<bool, 39> positionsReached{};
+    int changes = 0;
     std::string failures;
     bool failed() const { return !failures.empty(); }
 };
 
 // Plays events until one fails. Events drawn from the random source follow
 // the given ones, up to the total count.
-Outcome playLesson(const std::vector<Event>& given, std::mt19937* random, int count, bool realJumps)
+Outcome playLesson(const std::vector<Event>& given, std::mt19937* random, int count)
 {
     Outcome outcome;
     testing::TestPartResultArray results;
     testing::ScopedFakeTestPartResultReporter reporter(
         testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-    Lesson lesson(realJumps);
-    std::deque<Event> pending(given.begin(), given.end());
+    Lesson lesson;
+    std::size_t next = 0;
     while (static_cast<int>(outcome.played.size()) < count && results.size() == 0) {
-        if (pending.empty()) {
-            if (!random)
-                break;
-            const std::vector<Event> drawn = lesson.draw(*random);
-            pending.insert(pending.end(), drawn.begin(), drawn.end());
-            continue;
-        }
-        const Event event = pending.front();
-        pending.pop_front();
+        if (next == given.size() && !random)
+            break;
+        const Event event = next < given.size() ? given[next++] : lesson.draw(*random);
         if (lesson.play(event))
             outcome.played.push_back(event);
     }
     outcome.positionsReached = lesson.positionsReached();
+    outcome.changes = lesson.changes();
     for (int i = 0; i < results.size(); ++i)
         outcome.failures += std::string("\n") + results.GetTestPartResult(i).message();
     return outcome;
@@ -529,7 +499,7 @@ Outcome playLesson(const std::vector<Event>& given, std::mt19937* random, int co
 
 // Cuts a failing sequence down: drops ever smaller runs of events as long as
 // the rest still fails, within a time budget.
-Outcome shrink(Outcome failing, bool realJumps)
+Outcome shrink(Outcome failing)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(setting("LESSON_SHRINK_SECONDS", 60));
     for (std::size_t cut = failing.played.size() / 2; cut >= 1; cut /= 2) {
@@ -539,7 +509,7 @@ Outcome shrink(Outcome failing, bool realJumps)
             std::vector<Event> candidate = failing.played;
             const auto first = candidate.begin() + static_cast<std::ptrdiff_t>(from);
             candidate.erase(first, first + static_cast<std::ptrdiff_t>(std::min(cut, candidate.size() - from)));
-            Outcome trial = playLesson(candidate, nullptr, static_cast<int>(candidate.size()), realJumps);
+            Outcome trial = playLesson(candidate, nullptr, static_cast<int>(candidate.size()));
             if (trial.failed())
                 failing = trial;
             else
@@ -554,27 +524,27 @@ TEST(RandomLessons, KeepEveryInvariantOfTheWindow)
     const int firstSeed = setting("LESSON_SEED", 1);
     const int lessons = setting("LESSON_COUNT", 20);
     const int eventsPerLesson = setting("LESSON_EVENTS", 5000);
-    const bool realJumps = setting("LESSON_REAL_JUMPS", 0) == 1;
 
     std::array<long, static_cast<std::size_t>(Action::Grab) + 1> played{};
     std::array<bool, 39> reached{};
+    long changes = 0;
     for (int seed = firstSeed; seed < firstSeed + lessons; ++seed) {
         std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-        const Outcome outcome = playLesson({}, &random, eventsPerLesson, realJumps);
+        const Outcome outcome = playLesson({}, &random, eventsPerLesson);
         if (outcome.failed()) {
-            const Outcome shortest = shrink(outcome, realJumps);
+            const Outcome shortest = shrink(outcome);
             ADD_FAILURE() << "lesson of seed " << seed << " failed at its event " << outcome.played.size() << " ("
                           << describe(outcome.played.back()) << ")" << outcome.failures
                           << "\nshortest failing sequence found, " << shortest.played.size() << " events:"
                           << describe(shortest.played) << "\nits failures:" << shortest.failures
-                          << "\nreplay: LESSON_SEED=" << seed << " LESSON_COUNT=1 LESSON_EVENTS=" << eventsPerLesson
-                          << (realJumps ? " LESSON_REAL_JUMPS=1" : "");
+                          << "\nreplay: LESSON_SEED=" << seed << " LESSON_COUNT=1 LESSON_EVENTS=" << eventsPerLesson;
             return;
         }
         for (const Event& event : outcome.played)
             ++played[static_cast<std::size_t>(event.action)];
         for (std::size_t i = 0; i < reached.size(); ++i)
             reached[i] = reached[i] || outcome.positionsReached[i];
+        changes += outcome.changes;
     }
 
     // The lessons went everywhere: every kind of event, every position.
@@ -585,8 +555,8 @@ TEST(RandomLessons, KeepEveryInvariantOfTheWindow)
     }
     for (std::size_t i = 0; i < reached.size(); ++i)
         EXPECT_TRUE(reached[i]) << "no change reached position " << static_cast<int>(i) - 30;
-    std::printf("[ lessons  ] seeds %d .. %d: %ld events, %s\n", firstSeed, firstSeed + lessons - 1, total,
-                realJumps ? "real jumps" : "jumps as single steps");
+    std::printf("[ lessons  ] seeds %d .. %d: %ld events, %ld changes of the scroll bar\n", firstSeed,
+                firstSeed + lessons - 1, total, changes);
     std::printf("[ lessons  ] clicks on Button1 %ld, Timer2 ticks %ld, Timer1 ticks %ld, keys %ld, clicks on the bar "
                 "%ld, thumb drags %ld, position assignments %ld, grabs %ld\n",
                 played[0], played[1], played[2], played[3], played[4], played[5], played[6], played[7]);
