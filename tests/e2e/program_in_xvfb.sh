@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# The built program in a fresh X server, driven as a student drives it: mouse
-# clicks and key presses through the X server (xdotool), nothing inside the
-# program. After each step a screenshot of the window shows the step in a few
-# pixels. Three runs:
+# Starts the built program in a fresh X server, finds its window by the
+# caption and checks where it stands and how large it is.
+#
+#   program_in_xvfb.sh PROGRAM CLOSE_WINDOW
+# then closes the window as a window manager would; the program must end with
+# exit code 0.
+#
+#   program_in_xvfb.sh PROGRAM CLOSE_WINDOW WINDOW_SHOT
+# gives a whole lesson instead, driven as a student drives it: mouse clicks
+# and key presses through the X server (xdotool), nothing inside the program.
+# After each step a screenshot of the window shows the step in a few pixels.
+# Three runs:
 #   1. the whole lesson: START, the formation, Tab and Left presses down to
 #      -3,0 V, End, Home, End, two screenshots at 0,8 V, STOP, and closing the
 #      window as a window manager does;
@@ -15,7 +23,7 @@
 set -euo pipefail
 program=$1
 close_window=$2
-window_shot=$3
+window_shot=${3:-}
 caption="P-N přechod"
 
 shots="$PWD/program_in_xvfb_shots"
@@ -208,6 +216,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window at ($X, $Y), client ${WIDTH} x ${HEIGHT}"
 [ "$X" -eq 57 ] && [ "$Y" -eq 20 ] || fail "window at ($X, $Y), expected (57, 20)"
 [ "$WIDTH" -eq 903 ] && [ "$HEIGHT" -eq 615 ] || fail "client ${WIDTH} x ${HEIGHT}, expected 903 x 615"
+
+if [ -z "$window_shot" ]; then
+  "$close_window" "$window"
+  await_end close 10
+  [ "$status" -eq 0 ] || fail "close: exit code $status, expected 0"
+  echo "closed with exit code 0"
+  rm -rf "$shots"
+  exit 0
+fi
 
 start_state
 await lesson-1-start 5 "${checks[@]}"
