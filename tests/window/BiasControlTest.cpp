@@ -109,6 +109,8 @@ const PositionRow positionRows[] = {
     {"Minus4", -4, "Vnější napětí: -0,4 V", &TForm1::Image59, true, false, false},
     {"Minus1", -1, "Vnější napětí: -0,1 V", &TForm1::Image59, true, false, false},
     {"Zero", 0, "Vnější napětí:  0,0 V", &TForm1::Image59, false, false, false},
+    {"Plus1", 1, "Vnější napětí:  0,1 V", &TForm1::Image59, false, true, false},
+    {"Plus2", 2, "Vnější napětí:  0,2 V", &TForm1::Image59, false, true, false},
     {"Plus3", 3, "Vnější napětí:  0,3 V", &TForm1::Image59, false, true, false},
     {"Plus4", 4, "Vnější napětí:  0,4 V", &TForm1::Image63, false, true, false},
     {"Plus6", 6, "Vnější napětí:  0,6 V", &TForm1::Image63, false, true, false},
