@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the program needs to build, run and be tested on Debian 12:
 # the compiler and CMake, Qt 6, GoogleTest, the fonts the window names, and
-# Xvfb with xdotool for the test that drives the real program. Installs only
-# what is missing, so a second run costs nothing.
+# Xvfb with xdotool for the test that drives the real program, and Google
+# Benchmark with the X damage library for the benchmarks. Installs only what
+# is missing, so a second run costs nothing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   qt6-base-dev libgtest-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool
+  libbenchmark-dev libxdamage-dev
 )
 
 missing=()
