@@ -27,10 +27,11 @@ std::unique_ptr<TForm1> shownForm()
     return form;
 }
 
-// What the event loop does next: paints every area marked for repainting.
+// What the event loop does next, short of timers and input: delivers the
+// posted events, which paint every area marked for repainting.
 void paintPending()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents();
 }
 
 // START and the seven formation ticks: the junction at 0 V.
