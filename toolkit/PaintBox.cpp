@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 PaintBox::PaintBox(QWidget* parent)
     : Control(parent)
 {
@@ -16,8 +18,35 @@ void PaintBox::repaintNow()
 
 void PaintBox::uncovered(const QRect& area)
 {
-    if (isVisible())
-        uncovered_ += area.intersected(geometry()).translated(-pos());
+    if (!isVisible())
+        return;
+    const QRect part = area.intersected(geometry()).translated(-pos());
+    if (!part.isEmpty() && std::ranges::find(uncovered_, part) == uncovered_.end())
+        uncovered_.push_back(part);
+}
+
+bool PaintBox::onlyUncovered(const QRegion& region) const
+{
+    for (const QRect& part : region) {
+        if (std::ranges::any_of(uncovered_, [&](const QRect& area) { return area.contains(part); }))
+            continue;
+        // Rectangles smaller in sum than the part cannot cover it.
+        qint64 coverable = 0;
+        for (const QRect& area : uncovered_) {
+            const QRect overlap = area.intersected(part);
+            coverable += qint64(overlap.width()) * overlap.height();
+        }
+        if (coverable < qint64(part.width()) * part.height())
+            return false;
+        QRegion rest(part);
+        for (const QRect& area : uncovered_) {
+            if (area.intersects(part))
+                rest -= area;
+        }
+        if (!rest.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void PaintBox::runHandler(QPainter& painter)
@@ -30,10 +59,11 @@ void PaintBox::runHandler(QPainter& painter)
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
-    const bool onlyUncovered = (event->region() - uncovered_).isEmpty();
-    uncovered_ -= event->region();
+    // Everything marked for repainting under the box is painted now.
+    const bool fromDrawing = onlyUncovered(event->region());
+    uncovered_.clear();
     QPainter painter(this);
-    if (!onlyUncovered) {
+    if (!fromDrawing) {
         // A repaint, or the system asking: the handler draws, and what it
         // drew before may be out of date.
         drawingValid_ = false;

@@ -4,9 +4,10 @@
 #include "toolkit/Control.h"
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 
 #include <functional>
+#include <vector>
 
 // A drawing surface without a background of its own: its paint handler draws
 // over whatever the parent shows beneath it.
@@ -35,9 +36,11 @@ protected:
 
 private:
     void runHandler(QPainter& painter);
+    bool onlyUncovered(const QRegion& region) const;
 
     Canvas canvas_;
     QImage drawing_;
     bool drawingValid_ = false;
-    QRegion uncovered_;
+    // The areas uncovered since the last paint, in this box's coordinates.
+    std::vector<QRect> uncovered_;
 };

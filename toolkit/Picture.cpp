@@ -86,6 +86,8 @@ void Picture::hideEvent(QHideEvent* event)
 
 void Picture::uncover(const QRect& area)
 {
+    if (!parentWidget()->isVisible())
+        return;
     // Components are not added while the window runs, so the paint boxes are
     // looked up again only when the number of siblings changed.
     const QObjectList& siblings = parentWidget()->children();
