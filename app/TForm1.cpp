@@ -4,6 +4,8 @@
 #include "assets/Pictures.h"
 #include "drawing/BandDiagram.h"
 #include "drawing/OperatingPoint.h"
+#include "model/BandCurves.h"
+#include "model/Bias.h"
 #include "toolkit/Label.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Panel.h"
@@ -11,6 +13,9 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/Timer.h"
+
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -39,6 +44,27 @@ QFont fontOf(FontId id)
     font.setBold(record.bold);
     return font;
 }
+
+// The picture of each concentration chart, in the order of the charts.
+struct ChartPicture {
+    ConcentrationChart chart;
+    Picture* TForm1::*picture;
+};
+constexpr ChartPicture chartPictures[] = {
+    {ConcentrationChart::Separated, &TForm1::Image66}, {ConcentrationChart::Reverse3, &TForm1::Image62},
+    {ConcentrationChart::Reverse2, &TForm1::Image61},  {ConcentrationChart::Reverse1, &TForm1::Image60},
+    {ConcentrationChart::SmallBias, &TForm1::Image59}, {ConcentrationChart::Forward1, &TForm1::Image63},
+    {ConcentrationChart::Forward2, &TForm1::Image64},
+};
+constexpr bool inChartOrder()
+{
+    for (std::size_t i = 0; i < std::size(chartPictures); ++i) {
+        if (static_cast<std::size_t>(chartPictures[i].chart) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inChartOrder());
 
 void place(QWidget* widget, const ComponentRecord& record)
 {
@@ -126,8 +152,8 @@ void TForm1::FormCreate()
 {
     SetStartLevels(State);
     const auto roster = carrierRoster();
-    for (int i = 1; i <= 44; ++i)
-        Carriers[i] = this->*roster[static_cast<std::size_t>(i - 1)];
+    for (int i : WholeRoster)
+        Carriers[i] = this->*roster[static_cast<std::size_t>(i - WholeRoster.first)];
     FillHomeLeft(State);
     FillIvPoints(State);
     PaintBox2->repaintNow();
@@ -135,10 +161,20 @@ void TForm1::FormCreate()
 
 void TForm1::PaintBox1Paint(Canvas& canvas)
 {
-    PaintBandDiagram(canvas, State, ScrollBar1->position());
+    PaintBandDiagram(canvas, State);
 }
 
 void TForm1::PaintBox2Paint(Canvas& canvas)
 {
-    PaintOperatingPoint(canvas, State, ScrollBar1->position());
+    PaintOperatingPoint(canvas, State);
+}
+
+void TForm1::ComputeBandCurves()
+{
+    ::ComputeBandCurves(State, PaintBox1->width(), PaintBox1->height());
+}
+
+Picture* TForm1::concentrationPicture(ConcentrationChart chart) const
+{
+    return this->*chartPictures[static_cast<std::size_t>(chart)].picture;
 }

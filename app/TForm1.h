@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/IndexedArray.h"
+#include "model/Roster.h"
 #include "model/SimulationState.h"
 #include "toolkit/Form.h"
 
+enum class ConcentrationChart;
 class Canvas;
 class Label;
 class PaintBox;
@@ -108,7 +110,7 @@ public:
 
     // The simulation state and the roster of carrier and ion pictures.
     SimulationState State;
-    IndexedArray<Picture*, 1, 44> Carriers;
+    IndexedArray<Picture*, WholeRoster.first, WholeRoster.last> Carriers;
 
     // Event handlers.
     void FormCreate();
@@ -130,4 +132,5 @@ private:
     void start();
     void stop();
     void moveDepletionEdgeCarriers();
+    Picture* concentrationPicture(ConcentrationChart chart) const;
 };

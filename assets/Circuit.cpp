@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
 constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb White = 0xFFFFFFFF;
 
 // A filled rectangle given by its first and last column and row.
 struct Block {

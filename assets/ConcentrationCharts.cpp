@@ -1,5 +1,6 @@
 #include "assets/ConcentrationChartCurves.h"
 #include "assets/PictureDrawing.h"
+#include "assets/Text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,8 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
-#include <QStringList>
-#include <QTransform>
 
 #include <array>
 #include <span>
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr QRgb Black = 0xFF000000;
 constexpr QRgb HoleBlue = 0xFF0000FF;
 constexpr QRgb ElectronRed = 0xFFFF0000;
 
@@ -149,18 +147,12 @@ constexpr CurveLabel HoleLabel = {"d", QRect(QPoint(18, 20), QPoint(32, 31)), Ho
 constexpr CurveLabel ElectronLabel = {"e", QRect(QPoint(194, 18), QPoint(206, 29)), ElectronRed, 13, 9, 2, -1,
                                       TextPart::RightPiece};
 
-QStringList fontFamilies()
-{
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-}
-
 // Outlines are taken at this size and then scaled to their boxes.
 constexpr int OutlinePixelSize = 100;
 
 QFont outlineFont(Face face, double size)
 {
-    QFont font;
-    font.setFamilies(fontFamilies());
+    QFont font = pictureFont();
     font.setPixelSize(int(OutlinePixelSize * size));
     font.setBold(face != Face::Plain);
     font.setItalic(face == Face::BoldItalic);
@@ -186,32 +178,13 @@ QPainterPath textOutline(const std::array<TextRun, 2>& runs)
 
 void drawText(QPainter& painter, const ChartText& text, int shift)
 {
-    const QPainterPath outline = textOutline(text.runs);
-    const QRectF ink = outline.boundingRect();
-    const QRect box = text.box.translated(shift, 0);
-    const bool upright = text.direction == Direction::Horizontal;
-    const qreal length = upright ? box.width() : box.height();
-    const qreal height = upright ? box.height() : box.width();
-
-    QTransform fit;
-    fit.scale(length / ink.width(), height / ink.height());
-    fit.translate(-ink.left(), -ink.top());
-    const QTransform place = upright
-        ? QTransform::fromTranslate(box.left(), box.top())
-        : QTransform(0, -1, 1, 0, box.left(), box.bottom() + 1);
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath((fit * place).map(outline));
-    painter.restore();
+    fillOutline(painter, textOutline(text.runs), text.box.translated(shift, 0),
+                text.direction == Direction::Horizontal);
 }
 
 QFont glyphFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies(fontFamilies());
+    QFont font = pictureFont();
     font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setItalic(true);
@@ -219,43 +192,22 @@ QFont glyphFont(int pixelSize)
     return font;
 }
 
-// The bounding box of the pixels that are not white.
-QRect inkBounds(const QImage& image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 void drawCurveLabel(QPainter& painter, const CurveLabel& label, int shift)
 {
     const QFont letterFont = glyphFont(label.letterSize);
-    const QFont indexFont = glyphFont(label.indexSize);
-    const int baseline = 2 * label.letterSize;
     const QString letter = QStringLiteral("N");
-
-    QImage scratch = whiteImage(4 * label.letterSize, 3 * label.letterSize);
-    {
-        QPainter scratchPainter(&scratch);
-        scratchPainter.setPen(QColor::fromRgb(label.colour));
-        scratchPainter.setFont(letterFont);
-        scratchPainter.drawText(label.letterSize, baseline, letter);
-        scratchPainter.setFont(indexFont);
-        scratchPainter.drawText(label.letterSize + QFontMetrics(letterFont).horizontalAdvance(letter)
-                                    + label.indexGap,
-                                baseline + label.indexDrop, QString::fromUtf8(label.index));
-    }
-    const QRect ink = inkBounds(scratch);
+    const QPoint index(QFontMetrics(letterFont).horizontalAdvance(letter) + label.indexGap, label.indexDrop);
+    const Ink ink = inkOf({
+        {letter, letterFont, label.colour, QPoint(0, 0)},
+        {QString::fromUtf8(label.index), glyphFont(label.indexSize), label.colour, index},
+    });
     const QRect box = label.box.translated(shift, 0);
-    const QPoint target(box.left() + (box.width() - ink.width()) / 2,
-                        box.top() + (box.height() - ink.height()) / 2);
+    const QPoint target(box.left() + (box.width() - ink.image.width()) / 2,
+                        box.top() + (box.height() - ink.image.height()) / 2);
 
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.drawImage(target, scratch, ink);
+    painter.drawImage(target, ink.image);
     painter.restore();
 }
 

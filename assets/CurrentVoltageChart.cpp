@@ -1,9 +1,8 @@
 #include "assets/PictureDrawing.h"
+#include "assets/Text.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +14,6 @@
 // downwards.
 
 namespace {
-
-constexpr QRgb Black = 0xFF000000;
 
 // A filled rectangle given by its first and last column and row.
 struct Block {
@@ -107,7 +104,7 @@ constexpr int TitlePixelSize = 14;
 
 QFont fontOf(Style style)
 {
-    QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = pictureFont();
     if (style == Style::TickDigits) {
         font.setPixelSize(TickDigitPixelSize);
         font.setStretch(TickDigitStretch);
@@ -124,37 +121,6 @@ QFont fontOf(Style style)
 int gapAfter(Style style)
 {
     return style == Style::TitleQuantity ? 2 : 1;
-}
-
-struct InkPiece {
-    QImage image; // white with black and grey ink, as wide as the ink
-    int baseline; // row of the image on which the text stands
-};
-
-InkPiece renderPiece(const QString& text, Style style)
-{
-    constexpr int Margin = 4;
-    const QFont font = fontOf(style);
-    const QFontMetrics metrics(font);
-    QImage image = whiteImage(metrics.horizontalAdvance(text) + 2 * Margin, metrics.height() + 2 * Margin);
-    const int baseline = Margin + metrics.ascent();
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(Margin, baseline, text);
-    }
-    int first = image.width();
-    int last = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != 0xFFFFFFFF) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {image.copy(first, 0, last - first + 1, image.height()), baseline};
 }
 
 // Where a label stands: the row just below its digits or capitals, and the
@@ -176,9 +142,9 @@ struct Label {
 
 void drawLabel(QPainter& painter, const Label& label)
 {
-    std::vector<InkPiece> pieces;
+    std::vector<Ink> pieces;
     for (const Piece& piece : label.pieces)
-        pieces.push_back(renderPiece(QString::fromUtf8(piece.text), piece.style));
+        pieces.push_back(inkOf({{QString::fromUtf8(piece.text), fontOf(piece.style), Black, QPoint(0, 0)}}));
 
     std::vector<int> offsets;
     int width = 0;
@@ -199,7 +165,7 @@ void drawLabel(QPainter& painter, const Label& label)
         break;
     }
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        painter.drawImage(left + offsets[i], label.baseline - pieces[i].baseline, pieces[i].image);
+        painter.drawImage(left + offsets[i], label.baseline - pieces[i].pen.y(), pieces[i].image);
 }
 
 const std::vector<Label>& labels()

@@ -6,6 +6,9 @@
 
 // Drawing functions behind picture(); each returns a new opaque RGB32 image.
 
+inline constexpr QRgb Black = 0xFF000000;
+inline constexpr QRgb White = 0xFFFFFFFF;
+
 // Sprites.cpp: carriers, ions, voltage signs and space-charge signs.
 QImage drawSprite(PictureKey key);
 

@@ -1,3 +1,4 @@
+#include "assets/PictureDrawing.h"
 #include "assets/Pictures.h"
 
 #include <QBitmap>
@@ -15,7 +16,6 @@ constexpr std::array<QRgb, 16> StandardPalette = {
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
-constexpr QRgb Black = StandardPalette[0];
 constexpr QRgb Green = StandardPalette[2];
 constexpr QRgb Olive = StandardPalette[3];
 constexpr QRgb Navy = StandardPalette[4];

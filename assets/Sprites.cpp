@@ -73,13 +73,13 @@ QRgb gridColour(char code)
 {
     switch (code) {
     case 'K':
-        return qRgb(0x00, 0x00, 0x00);
+        return Black;
     case 'O':
         return qRgb(0xFD, 0x87, 0x1C);
     case 'B':
         return qRgb(0x00, 0x80, 0xFF);
     default:
-        return qRgb(0xFF, 0xFF, 0xFF);
+        return White;
     }
 }
 
@@ -103,7 +103,7 @@ void fillBar(QImage& image, const Bar& bar)
 {
     for (int y = bar.top; y <= bar.bottom; ++y)
         for (int x = bar.left; x <= bar.right; ++x)
-            image.setPixel(x, y, qRgb(0, 0, 0));
+            image.setPixel(x, y, Black);
 }
 
 constexpr Bar VoltageHorizontalBar = {6, 17, 32, 22};
@@ -127,7 +127,7 @@ void drawRing(QImage& image)
             const double distance = std::hypot(x - RingCentre, y - RingCentre);
             const bool inRing = distance < RingOuterRadius && distance >= RingInnerRadius;
             if (inRing && !(y == 0 && x > RingTopRowLastColumn))
-                image.setPixel(x, y, qRgb(0, 0, 0));
+                image.setPixel(x, y, Black);
         }
     }
 }

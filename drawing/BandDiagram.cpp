@@ -1,6 +1,12 @@
 #include "drawing/BandDiagram.h"
 
+#include "drawing/QtPoints.h"
+#include "model/Bias.h"
+#include "model/Depletion.h"
+#include "model/DiagramGeometry.h"
 #include "toolkit/Canvas.h"
+
+#include <array>
 
 namespace {
 
@@ -12,53 +18,59 @@ void paintSeparatePieces(Canvas& canvas)
 {
     canvas.setPenWidth(2);
     canvas.setPenColor(clBlack);
-    canvas.moveTo(410, 0);
-    canvas.lineTo(410, 321);
-    canvas.moveTo(423, 0);
-    canvas.lineTo(423, 321);
-
-    canvas.setPenWidth(3);
-    for (const int y : {110, 210}) {
-        canvas.moveTo(0, y);
-        canvas.lineTo(409, y);
-        canvas.moveTo(423, y);
-        canvas.lineTo(833, y);
+    for (const SeparatePiece& piece : {PPiece, NPiece}) {
+        canvas.moveTo(piece.endLine, 0);
+        canvas.lineTo(piece.endLine, SeparateLineBottom);
     }
 
-    struct FermiDashes {
-        int firstX;
-        int y;
-    };
-    for (const FermiDashes piece : {FermiDashes{0, 180}, FermiDashes{423, 140}}) {
-        for (int k = 0; k <= 22; ++k) {
+    canvas.setPenWidth(3);
+    for (const int y : {SeparateConductionY, SeparateValenceY}) {
+        for (const SeparatePiece& piece : {PPiece, NPiece}) {
+            canvas.moveTo(piece.bandLeft, y);
+            canvas.lineTo(piece.bandRight, y);
+        }
+    }
+
+    for (const SeparatePiece& piece : {PPiece, NPiece}) {
+        for (int k = 0; k < SeparateDashCount; ++k) {
+            const int x = piece.bandLeft + SeparateDashPeriod * k;
             canvas.setPenWidth(2);
-            canvas.moveTo(piece.firstX + 18 * k, piece.y);
-            canvas.lineTo(piece.firstX + 18 * k + 9, piece.y);
+            canvas.moveTo(x, piece.fermiY);
+            canvas.lineTo(x + SeparateDashLength, piece.fermiY);
         }
     }
 }
 
-void paintJunction(Canvas& canvas, const SimulationState& state, int scrollPosition)
+// The whole table as one chain of points.
+std::array<QPoint, CurveTable::size()> chainOf(const CurveTable& table)
 {
-    // 1. The depletion strip, only below 0.7 V; its width follows the band level.
-    if (scrollPosition < 7) {
-        const int halfWidth = 2 * (state.BandLevel - 8);
+    std::array<QPoint, CurveTable::size()> chain;
+    for (int i = 0; i <= LastSample; ++i)
+        chain[static_cast<std::size_t>(i)] = toQPoint(table[i]);
+    return chain;
+}
+
+void paintJunction(Canvas& canvas, const SimulationState& state)
+{
+    // 1. The depletion strip, only below conduction; its width follows the band level.
+    if (!Conducts(state.ScrollPosition)) {
+        const DepletionEdges strip = DepletionEdgesAt(state);
         canvas.setBrushColor(clMoneyGreen);
         canvas.setBrushStyle(Qt::SolidPattern);
-        canvas.fillRect(state.CurveCentre.X + halfWidth, 2, state.CurveCentre.X - halfWidth, 2 * state.CurveHalfHeight);
+        canvas.fillRect(strip.left, DepletionStripTop, strip.right, 2 * state.CurveHalfHeight);
     }
 
     // 2. The band edges.
     canvas.setPenWidth(3);
     canvas.setPenColor(clBlack);
-    canvas.polyline(state.ConductionBand.data(), state.ConductionBand.size());
-    canvas.polyline(state.ValenceBand.data(), state.ValenceBand.size());
+    canvas.polyline(chainOf(state.ConductionBand));
+    canvas.polyline(chainOf(state.ValenceBand));
 
     // 3. The Fermi level, one dash over every other sample interval.
     canvas.setPenWidth(2);
-    for (int i = 1; i <= 50; ++i) {
-        canvas.moveTo(state.FermiLevel[2 * i - 1].X, state.FermiLevel[2 * i - 1].Y);
-        canvas.lineTo(state.FermiLevel[2 * i].X, state.FermiLevel[2 * i].Y);
+    for (int i = 1; i <= FermiDashCount; ++i) {
+        canvas.moveTo(toQPoint(state.FermiLevel[2 * i - 1]));
+        canvas.lineTo(toQPoint(state.FermiLevel[2 * i]));
     }
 
     // 4. The junction line.
@@ -68,10 +80,10 @@ void paintJunction(Canvas& canvas, const SimulationState& state, int scrollPosit
 
 } // namespace
 
-void PaintBandDiagram(Canvas& canvas, const SimulationState& state, int scrollPosition)
+void PaintBandDiagram(Canvas& canvas, const SimulationState& state)
 {
     if (state.Started == 0)
         paintSeparatePieces(canvas);
     else
-        paintJunction(canvas, state, scrollPosition);
+        paintJunction(canvas, state);
 }

@@ -1,4 +1,7 @@
 #include "app/TForm1.h"
+#include "model/CarrierPlacement.h"
+#include "model/Depletion.h"
+#include "model/Roster.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Picture.h"
 #include "toolkit/ScrollBar.h"
@@ -23,7 +26,7 @@ constexpr Drift drifts[] = {
 // A junction pair vanishes once its electron stands left of its hole.
 void vanishIfPassed(Picture* electron, Picture* hole)
 {
-    if (electron->left() - hole->left() < 0) {
+    if (ElectronPassedHole(electron->left(), hole->left())) {
         electron->setVisible(false);
         hole->setVisible(false);
     }
@@ -55,13 +58,14 @@ void TForm1::Timer2Timer()
     PlaceCarriers();
     PaintBox1->repaintNow();
 
-    // 9. At equilibrium the formation ends and the voltage can be set.
-    if (State.BandLevel == 0) {
+    // 9. At equilibrium the formation ends and the voltage can be set; the carriers at the
+    //    depletion edges stand just outside the strip.
+    if (State.BandLevel == EquilibriumBandLevel) {
         Timer2->setEnabled(false);
-        for (int i = 1; i <= 20; ++i)
+        for (int i : MobileCarriers)
             Carriers[i]->setLeft(State.HomeLeft[i]);
-        Carriers[1]->setLeft(436);
-        Carriers[12]->setLeft(387);
+        Carriers[EdgeElectron]->setLeft(EdgeElectronLeft(State));
+        Carriers[EdgeHole]->setLeft(EdgeHoleLeft(State));
         ScrollBar1->setEnabled(true);
     }
 }

@@ -1,7 +1,12 @@
 #include "app/TForm1.h"
+#include "model/CarrierPlacement.h"
+#include "model/Roster.h"
 #include "toolkit/Picture.h"
 
 namespace {
+
+// The current strips run through eight phases.
+constexpr int FlowPhaseCount = 8;
 
 // Each current strip moves 2 pixels per phase along its wire, clockwise.
 struct StripTrack {
@@ -21,7 +26,7 @@ void TForm1::Timer1Timer()
 {
     // 1. The next of eight phases.
     State.FlowPhase = State.FlowPhase + 1;
-    if (State.FlowPhase == 9)
+    if (State.FlowPhase == FlowPhaseCount + 1)
         State.FlowPhase = 1;
 
     // 2. The strips step around the circuit.
@@ -36,18 +41,12 @@ void TForm1::Timer1Timer()
     }
 
     // 3. Electrons move left and re-enter on the N side.
-    for (int i = 1; i <= 10; ++i) {
-        Carriers[i]->setLeft(Carriers[i]->left() - 4);
-        if (Carriers[i]->left() < 360)
-            Carriers[i]->setLeft(800);
-    }
+    for (int i : RosterElectrons)
+        Carriers[i]->setLeft(NextElectronLeft(Carriers[i]->left()));
 
     // 4. Holes move right and re-enter on the P side.
-    for (int i = 11; i <= 20; ++i) {
-        Carriers[i]->setLeft(Carriers[i]->left() + 4);
-        if (Carriers[i]->left() > 460)
-            Carriers[i]->setLeft(20);
-    }
+    for (int i : RosterHoles)
+        Carriers[i]->setLeft(NextHoleLeft(Carriers[i]->left()));
 
     // 5. Heights, and the pairs that have met vanish.
     PlaceCarriers();

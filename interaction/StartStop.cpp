@@ -1,4 +1,7 @@
 #include "app/TForm1.h"
+#include "model/Bias.h"
+#include "model/Roster.h"
+#include "model/StartPlaces.h"
 #include "toolkit/Label.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Picture.h"
@@ -13,28 +16,6 @@ void setAllVisible(std::initializer_list<Picture*> pictures, bool visible)
     for (Picture* picture : pictures)
         picture->setVisible(visible);
 }
-
-// Where STOP puts the electrons and holes, in this order.
-struct StartPlace {
-    Picture* TForm1::*picture;
-    int left;
-};
-constexpr StartPlace startPlaces[] = {
-    {&TForm1::Image1, 498},  {&TForm1::Image2, 536},  {&TForm1::Image3, 568},  {&TForm1::Image4, 608},
-    {&TForm1::Image5, 648},  {&TForm1::Image6, 688},  {&TForm1::Image7, 728},  {&TForm1::Image8, 768},
-    {&TForm1::Image9, 800},  {&TForm1::Image10, 840}, {&TForm1::Image11, 256}, {&TForm1::Image12, 320},
-    {&TForm1::Image13, 288}, {&TForm1::Image14, 216}, {&TForm1::Image15, 176}, {&TForm1::Image16, 64},
-    {&TForm1::Image17, 144}, {&TForm1::Image18, 24},  {&TForm1::Image19, 96},  {&TForm1::Image20, -8},
-    {&TForm1::Image41, 424}, {&TForm1::Image42, 460}, {&TForm1::Image43, 360}, {&TForm1::Image44, 392},
-};
-
-// The start heights of the roster: electrons, holes, acceptors, donors.
-struct RosterTop {
-    int first;
-    int last;
-    int top;
-};
-constexpr RosterTop rosterTops[] = {{1, 10, 100}, {11, 20, 225}, {21, 32, 174}, {33, 44, 150}};
 
 } // namespace
 
@@ -72,29 +53,34 @@ void TForm1::stop()
     setAllVisible({Image58, Image65, Image67, Image68, Image70, Image57}, false);
 
     // 6.-8. Every electron and hole back at its start place.
-    for (const StartPlace& place : startPlaces)
-        (this->*place.picture)->setLeft(place.left);
-    for (const RosterTop& group : rosterTops) {
-        for (int i = group.first; i <= group.last; ++i)
+    for (int i : MobileCarriers)
+        Carriers[i]->setLeft(StartLeft(i));
+    Image41->setLeft(JunctionStartLefts.image41);
+    Image42->setLeft(JunctionStartLefts.image42);
+    Image43->setLeft(JunctionStartLefts.image43);
+    Image44->setLeft(JunctionStartLefts.image44);
+    for (const StartTop& group : RosterStartTops) {
+        for (int i : group.carriers)
             Carriers[i]->setTop(group.top);
     }
-    Image41->setTop(100);
-    Image42->setTop(100);
-    Image43->setTop(225);
-    Image44->setTop(225);
-    for (int i = 1; i <= 20; ++i)
+    Image41->setTop(ElectronStartTop);
+    Image42->setTop(ElectronStartTop);
+    Image43->setTop(HoleStartTop);
+    Image44->setTop(HoleStartTop);
+    for (int i : MobileCarriers)
         Carriers[i]->setVisible(true);
     setAllVisible({Image41, Image42, Image43, Image44}, true);
-    setAllVisible({Image10, Image20}, false);
+    setAllVisible({Carriers[OffDiagramElectron], Carriers[OffDiagramHole]}, false);
 
     // 9.-11. The scroll bar back at 0 V, disabled.
-    ScrollBar1->setPosition(0);
-    Label1->setCaption("Vnější napětí:  0,0 V");
+    ScrollBar1->setPosition(RestPosition);
+    State.ScrollPosition = RestPosition;
+    Label1->setCaption(QString::fromStdString(VoltageReadOut(RestPosition)));
     ScrollBar1->setEnabled(false);
 
     // 12.-14. No signs, flat bands, and both pictures redrawn.
     setAllVisible({Image47, Image48, Image45, Image46, Image49, Image50, Image69}, false);
-    State.BandLevel = 7;
+    State.BandLevel = FlatBandLevel;
     PaintBox1->repaintNow();
     PaintBox2->repaintNow();
 }

@@ -10,16 +10,12 @@ constexpr double FirstAbscissa = -10.0;
 constexpr double AbscissaStep = 0.2;
 constexpr long double AbscissaSpan = 20;
 constexpr int FirstSample = 0;
-constexpr int LastSample = 100;
 
 // Divisor that turns arctangent × amplitude × half height into pixels.
 constexpr long double DisplacementScale = 80;
 
 // The two band edges lie this many pixels above and below the profile line.
 constexpr std::int32_t BandEdgeOffset = 50;
-
-// Band level at which the band edges are flat.
-constexpr std::int32_t FlatBandLevel = 7;
 
 // Nearest integer, exact halves to the even neighbour (the default rounding mode).
 std::int32_t RoundHalfEven(long double value)

@@ -26,13 +26,13 @@ constexpr int RosterValenceDistance = 15;
 constexpr int ElectronRecombinedBelow = 460;
 constexpr int HoleRecombinedBelow = 100;
 
-// Ends of the runs of the forward current: electrons right of ElectronRunEnd and holes left
-// of HoleRunEnd are out of the picture, and so is a hole right of HoleRunFarEnd while its
-// electron is still right of ElectronRunFarStart.
-constexpr int ElectronRunEnd = 800;
-constexpr int HoleRunEnd = 20;
-constexpr int HoleRunFarEnd = 360;
-constexpr int ElectronRunFarStart = 700;
+// A hole right of HoleOvertakenBeyond is out of the picture while its electron is still right
+// of ElectronFarBehind.
+constexpr int HoleOvertakenBeyond = 360;
+constexpr int ElectronFarBehind = 700;
+
+// The distance an electron or hole travels at each step of the current.
+constexpr int CurrentStep = 4;
 
 long double ProfileAbscissa(const SimulationState& state, int left)
 {
@@ -77,6 +77,11 @@ int DonorLevel(const SimulationState& state, int left)
     return state.CurveCentre.Y + DonorTopOffset - FermiDisplacement(state, left);
 }
 
+bool ElectronPassedHole(int electronLeft, int holeLeft)
+{
+    return electronLeft - holeLeft < 0;
+}
+
 bool RosterElectronOnValenceLevel(int electronLeft, int holeLeft)
 {
     return electronLeft - holeLeft < RosterValenceDistance || PairRecombined(electronLeft, holeLeft);
@@ -89,11 +94,24 @@ bool JunctionElectronOnValenceLevel(int electronLeft, int holeLeft, int valenceD
 
 bool RosterElectronVisible(int electronLeft, int holeLeft)
 {
-    return electronLeft <= ElectronRunEnd && electronLeft - holeLeft >= 0 && !PairRecombined(electronLeft, holeLeft);
+    return electronLeft <= ElectronRunStart && !ElectronPassedHole(electronLeft, holeLeft) &&
+           !PairRecombined(electronLeft, holeLeft);
 }
 
 bool RosterHoleVisible(int holeLeft, int electronLeft)
 {
-    return holeLeft >= HoleRunEnd && electronLeft - holeLeft >= 0 &&
-           (holeLeft <= HoleRunFarEnd || electronLeft <= ElectronRunFarStart);
+    return holeLeft >= HoleRunStart && !ElectronPassedHole(electronLeft, holeLeft) &&
+           (holeLeft <= HoleOvertakenBeyond || electronLeft <= ElectronFarBehind);
+}
+
+int NextElectronLeft(int left)
+{
+    const int next = left - CurrentStep;
+    return next < ElectronRunEnd ? ElectronRunStart : next;
+}
+
+int NextHoleLeft(int left)
+{
+    const int next = left + CurrentStep;
+    return next > HoleRunEnd ? HoleRunStart : next;
 }

@@ -22,6 +22,8 @@ int DonorLevel(const SimulationState& state, int left);
 constexpr int Image41ValenceDistance = 15;
 constexpr int Image42ValenceDistance = 10;
 
+// Whether an electron has passed its hole, moving left, and the pair has met.
+bool ElectronPassedHole(int electronLeft, int holeLeft);
 // Whether a roster electron is drawn on the valence level, given its own Left and its hole's.
 bool RosterElectronOnValenceLevel(int electronLeft, int holeLeft);
 // Whether a junction electron is drawn on the valence level: at most valenceDistance right of its hole.
@@ -30,3 +32,17 @@ bool JunctionElectronOnValenceLevel(int electronLeft, int holeLeft, int valenceD
 bool RosterElectronVisible(int electronLeft, int holeLeft);
 // Whether a roster hole is shown while the forward current flows.
 bool RosterHoleVisible(int holeLeft, int electronLeft);
+
+// The runs of the forward current, in Panel1 columns: electrons enter on the N side at
+// ElectronRunStart and move left as far as ElectronRunEnd; holes enter on the P side at
+// HoleRunStart and move right as far as HoleRunEnd. A carrier beyond the start of its run is
+// out of the picture.
+inline constexpr int ElectronRunStart = 800;
+inline constexpr int ElectronRunEnd = 360;
+inline constexpr int HoleRunStart = 20;
+inline constexpr int HoleRunEnd = 460;
+
+// Where an electron or hole stands after one step of the current: one step on, or back at the
+// start of its run once the step takes it past the end.
+int NextElectronLeft(int left);
+int NextHoleLeft(int left);

@@ -1,25 +1,30 @@
 #include "model/SimulationState.h"
 
+#include "model/OperatingPoint.h"
+
+#include <array>
+#include <cstddef>
+
 void SetStartLevels(SimulationState& state)
 {
     state.Started = 0;
-    state.BandLevel = 7;
-    state.PreviousLevel = 7;
+    state.BandLevel = FlatBandLevel;
+    state.PreviousLevel = FlatBandLevel;
 }
 
 void FillHomeLeft(SimulationState& state)
 {
-    constexpr std::int32_t homeLeft[20] = {426, 464, 512, 560, 608, 656, 712, 760, 800, 840,
-                                           310, 400, 358, 264, 216, 70,  160, 32,  100, -8};
-    for (int i = 1; i <= 20; ++i)
-        state.HomeLeft[i] = homeLeft[i - 1];
+    constexpr std::array<std::int32_t, 20> homeLeft = {426, 464, 512, 560, 608, 656, 712, 760, 800, 840,
+                                                       310, 400, 358, 264, 216, 70,  160, 32,  100, -8};
+    for (int i : MobileCarriers)
+        state.HomeLeft[i] = homeLeft[static_cast<std::size_t>(i - MobileCarriers.first)];
 }
 
 void FillIvPoints(SimulationState& state)
 {
     auto& iv = state.IvPoints;
     for (int p = 0; p <= 10; ++p)
-        iv[p].X = 141 + 12 * p;
+        iv[p].X = CurrentAxisColumn + 12 * p;
     for (int p = -30; p <= -1; ++p)
         iv[p].X = 140 + 3 * p;
     for (int p = -30; p <= -3; ++p)

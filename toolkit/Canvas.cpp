@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <cstdlib>
+#include <vector>
 
 void Canvas::begin(QPainter* painter, const QColor& parentColor)
 {
@@ -44,7 +45,7 @@ void addThinLine(std::vector<QPoint>& pixels, QPoint from, QPoint to)
 
 } // namespace
 
-void Canvas::drawChain(const std::vector<QPoint>& chain)
+void Canvas::drawChain(std::span<const QPoint> chain)
 {
     if (penWidth_ > 1) {
         painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -58,25 +59,21 @@ void Canvas::drawChain(const std::vector<QPoint>& chain)
     painter_->drawPoints(pixels.data(), static_cast<int>(pixels.size()));
 }
 
-void Canvas::moveTo(int x, int y)
+void Canvas::moveTo(QPoint point)
 {
-    position_ = QPoint(x, y);
+    position_ = point;
 }
 
-void Canvas::lineTo(int x, int y)
+void Canvas::lineTo(QPoint point)
 {
-    const QPoint target(x, y);
-    drawChain({position_, target});
-    position_ = target;
+    const QPoint line[] = {position_, point};
+    drawChain(line);
+    position_ = point;
 }
 
-void Canvas::polyline(const Point* points, int count)
+void Canvas::polyline(std::span<const QPoint> points)
 {
-    std::vector<QPoint> chain;
-    chain.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        chain.emplace_back(points[i].X, points[i].Y);
-    drawChain(chain);
+    drawChain(points);
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom)

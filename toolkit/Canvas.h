@@ -1,11 +1,9 @@
 #pragma once
 
-#include "model/SimulationState.h"
-
 #include <QColor>
 #include <QPoint>
 
-#include <vector>
+#include <span>
 
 class QPainter;
 
@@ -30,14 +28,16 @@ public:
     QColor penColor() const { return penColor_; }
     QColor brushColor() const { return brushColor_; }
 
-    void moveTo(int x, int y);
-    void lineTo(int x, int y);
+    void moveTo(int x, int y) { moveTo(QPoint(x, y)); }
+    void lineTo(int x, int y) { lineTo(QPoint(x, y)); }
+    void moveTo(QPoint point);
+    void lineTo(QPoint point);
     // The open chain through all points; the current position is neither used nor moved.
-    void polyline(const Point* points, int count);
+    void polyline(std::span<const QPoint> points);
     void fillRect(int left, int top, int right, int bottom);
 
 private:
-    void drawChain(const std::vector<QPoint>& chain);
+    void drawChain(std::span<const QPoint> chain);
 
     QPainter* painter_ = nullptr;
     int penWidth_ = 1;

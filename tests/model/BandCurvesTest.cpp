@@ -21,7 +21,7 @@ SimulationState CurvesAt(int bandLevel)
     return state;
 }
 
-using CurveTable = IndexedArray<Point, 0, 100> SimulationState::*;
+using CurveMember = CurveTable SimulationState::*;
 
 bool SameCurves(const SimulationState& a, const SimulationState& b)
 {
@@ -100,14 +100,14 @@ TEST(BandCurves, RunsOfEqualHeight)
     struct Run {
         const char* name;
         int bandLevel;
-        CurveTable table;
+        CurveMember table;
         int first;
         int last;
         int y;
     };
-    constexpr CurveTable conduction = &SimulationState::ConductionBand;
-    constexpr CurveTable valence = &SimulationState::ValenceBand;
-    constexpr CurveTable fermi = &SimulationState::FermiLevel;
+    constexpr CurveMember conduction = &SimulationState::ConductionBand;
+    constexpr CurveMember valence = &SimulationState::ValenceBand;
+    constexpr CurveMember fermi = &SimulationState::FermiLevel;
     constexpr Run runs[] = {
         {"flat conduction band", 7, conduction, 0, 100, 110},
         {"flat valence band", 7, valence, 0, 100, 210},

@@ -114,6 +114,8 @@ TEST(CarrierPlacement, PairingAndVisibilityLimits)
         {"Image41 16 right of Image44 is on the conduction level", Image41OnValenceLevel, 316, 300, false},
         {"Image42 10 right of Image43 is on the valence level", Image42OnValenceLevel, 310, 300, true},
         {"Image42 11 right of Image43 is on the conduction level", Image42OnValenceLevel, 311, 300, false},
+        {"electron level with its hole has not passed it", ElectronPassedHole, 500, 500, false},
+        {"electron one left of its hole has passed it", ElectronPassedHole, 499, 500, true},
         {"electron at 800 is visible", RosterElectronVisible, 800, 700, true},
         {"electron at 801 is hidden", RosterElectronVisible, 801, 700, false},
         {"electron level with its hole is visible", RosterElectronVisible, 500, 500, true},
@@ -148,5 +150,46 @@ TEST(CarrierPlacement, DoublePrecisionGivesTheSameDisplacements)
             ASSERT_EQ(FermiDisplacement(state, left), round(((arctan * level) * 159.0) / 80))
                 << "band level " << level << ", Left " << left;
         }
+    }
+}
+
+TEST(CarrierPlacement, CurrentStepsAndWrapsAtTheEndsOfTheRuns)
+{
+    struct Row {
+        const char* name;
+        int (*step)(int);
+        int left;
+        int next;
+    };
+    constexpr Row rows[] = {
+        {"electron entering at 800 moves on", NextElectronLeft, 800, 796},
+        {"electron at 364 reaches 360 and stays", NextElectronLeft, 364, 360},
+        {"electron at 362 would pass 360 and re-enters at 800", NextElectronLeft, 362, 800},
+        {"hole entering at 20 moves on", NextHoleLeft, 20, 24},
+        {"hole at 456 reaches 460 and stays", NextHoleLeft, 456, 460},
+        {"hole at 458 would pass 460 and re-enters at 20", NextHoleLeft, 458, 20},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.step(row.left), row.next) << row.name;
+}
+
+TEST(CarrierPlacement, ACarrierIsBackAtTheStartOfItsRunAfter111Steps)
+{
+    struct Row {
+        const char* name;
+        int (*step)(int);
+        int start;
+        int end;
+    };
+    const Row rows[] = {
+        {"electron", NextElectronLeft, ElectronRunStart, ElectronRunEnd},
+        {"hole", NextHoleLeft, HoleRunStart, HoleRunEnd},
+    };
+    for (const Row& row : rows) {
+        int left = row.start;
+        for (int tick = 1; tick <= 110; ++tick)
+            left = row.step(left);
+        EXPECT_EQ(left, row.end) << row.name << " after 110 steps";
+        EXPECT_EQ(row.step(left), row.start) << row.name << " after 111 steps";
     }
 }

@@ -75,11 +75,11 @@ TEST(Canvas, WideLinesAreCentredOnTheirLine)
 
 TEST(Canvas, LineToMovesTheCurrentPositionPolylineDoesNot)
 {
-    const Point chain[] = {{0, 30}, {39, 30}};
+    const QPoint chain[] = {{0, 30}, {39, 30}};
     const QImage image = draw([&](Canvas& c) {
         c.moveTo(5, 2);
         c.lineTo(5, 10);       // current position now (5, 10)
-        c.polyline(chain, 2);  // neither uses nor moves it
+        c.polyline(chain);     // neither uses nor moves it
         c.lineTo(15, 10);
     });
     EXPECT_EQ(redSpan(image, 10, true), std::make_pair(5, 14));

@@ -1,7 +1,6 @@
 #include "tests/support/WindowFixture.h"
 
 #include "toolkit/PaintBox.h"
-#include "toolkit/ScrollBar.h"
 
 #include <utility>
 #include <vector>
@@ -32,12 +31,10 @@ using ColumnRun = std::pair<int, int>;
 class BandDiagramTest : public WindowTest {
 protected:
     // The state in which a handler leaves the window after it has set this band level at this
-    // scroll position: curves computed, carriers placed, PaintBox1 repainted. The scroll bar is
-    // moved while Started is 0, so that its change handler returns at once.
+    // scroll position: curves computed, carriers placed, PaintBox1 repainted.
     void showJunction(int bandLevel, int position)
     {
-        form->State.Started = 0;
-        form->ScrollBar1->setPosition(position);
+        form->State.ScrollPosition = position;
         form->State.Started = 1;
         form->State.BandLevel = bandLevel;
         form->ComputeBandCurves();

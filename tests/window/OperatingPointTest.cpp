@@ -1,7 +1,6 @@
 #include "tests/support/WindowFixture.h"
 
 #include "toolkit/PaintBox.h"
-#include "toolkit/ScrollBar.h"
 
 #include <QScreen>
 
@@ -48,11 +47,10 @@ constexpr Mark positionZero{"0.0 V", 0, 141, 99, 104, 102, 1, 0};
 
 class OperatingPointTest : public WindowTest {
 protected:
-    // Moves the scroll bar while Started is 0, so that its change handler returns at once,
-    // and repaints the plot as the handlers do.
+    // The position as a bias change applies it, and the plot repainted as the handlers do.
     void showPosition(int position)
     {
-        form->ScrollBar1->setPosition(position);
+        form->State.ScrollPosition = position;
         form->PaintBox2->repaintNow();
     }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+// What the external voltage decides. A position is the scroll position, the voltage in tenths
+// of a volt, from -30 to 8.
+
+// The position before START and after STOP: 0 V.
+inline constexpr int RestPosition = 0;
+
+// From this position up the diode conducts: the current flows, and neither the depletion strip
+// nor the space charge is shown.
+inline constexpr int FirstConductingPosition = 7;
+constexpr bool Conducts(int position)
+{
+    return position >= FirstConductingPosition;
+}
+
+// At the last position below conduction every electron and hole goes back to its equilibrium
+// place, so that the current starts from there.
+inline constexpr int HomePosition = FirstConductingPosition - 1;
+
+// Below it the carriers at the edges of the depletion strip follow the strip.
+constexpr bool EdgeCarriersFollowStrip(int position)
+{
+    return position < HomePosition;
+}
+
+// Milliseconds between two steps of the current at a conducting position: faster at 0.8 V.
+int CurrentTickInterval(int position);
+
+// The concentration charts, one for each range of positions, and the one before contact.
+enum class ConcentrationChart {
+    Separated,  // before contact
+    Reverse3,   // -3.0 .. -2.1 V
+    Reverse2,   // -2.0 .. -1.3 V
+    Reverse1,   // -1.2 .. -0.5 V
+    SmallBias,  // -0.4 .. +0.3 V
+    Forward1,   // +0.4 .. +0.6 V
+    Forward2,   // +0.7 .. +0.8 V
+};
+ConcentrationChart ConcentrationChartAt(int position);
+
+// The voltage read-out in UTF-8, "Vnější napětí: -1,5 V" and the like; a position that is
+// not negative has a second space in place of the minus sign.
+std::string VoltageReadOut(int position);

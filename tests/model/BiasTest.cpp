@@ -1,0 +1,69 @@
+#include "model/Bias.h"
+
+#include <gtest/gtest.h>
+
+TEST(Bias, ThresholdsOfConductionAndOfTheCarriersAtRest)
+{
+    struct Row {
+        const char* name;
+        int position;
+        bool conducts;
+        bool home;
+        bool edgeCarriersFollow;
+    };
+    constexpr Row rows[] = {
+        {"-3.0 V", -30, false, false, true},
+        {"0.0 V", 0, false, false, true},
+        {"0.5 V, the last position at which the edge carriers follow", 5, false, false, true},
+        {"0.6 V, the carriers go home", 6, false, true, false},
+        {"0.7 V, the first conducting position", 7, true, false, false},
+        {"0.8 V", 8, true, false, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Conducts(row.position), row.conducts) << row.name;
+        EXPECT_EQ(row.position == HomePosition, row.home) << row.name;
+        EXPECT_EQ(EdgeCarriersFollowStrip(row.position), row.edgeCarriersFollow) << row.name;
+    }
+}
+
+TEST(Bias, CurrentTicksFasterAtTheHigherVoltage)
+{
+    EXPECT_EQ(CurrentTickInterval(7), 120);
+    EXPECT_EQ(CurrentTickInterval(8), 70);
+}
+
+TEST(Bias, ConcentrationChartOfEachRange)
+{
+    struct Row {
+        const char* name;
+        int position;
+        ConcentrationChart chart;
+    };
+    constexpr Row rows[] = {
+        {"-3.0 V", -30, ConcentrationChart::Reverse3},   {"-2.1 V", -21, ConcentrationChart::Reverse3},
+        {"-2.0 V", -20, ConcentrationChart::Reverse2},   {"-1.3 V", -13, ConcentrationChart::Reverse2},
+        {"-1.2 V", -12, ConcentrationChart::Reverse1},   {"-0.5 V", -5, ConcentrationChart::Reverse1},
+        {"-0.4 V", -4, ConcentrationChart::SmallBias},   {"0.0 V", 0, ConcentrationChart::SmallBias},
+        {"0.3 V", 3, ConcentrationChart::SmallBias},     {"0.4 V", 4, ConcentrationChart::Forward1},
+        {"0.6 V", 6, ConcentrationChart::Forward1},      {"0.7 V", 7, ConcentrationChart::Forward2},
+        {"0.8 V", 8, ConcentrationChart::Forward2},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ConcentrationChartAt(row.position), row.chart) << row.name;
+}
+
+TEST(Bias, VoltageReadOut)
+{
+    struct Row {
+        int position;
+        const char* text;
+    };
+    constexpr Row rows[] = {
+        {-30, "Vnější napětí: -3,0 V"}, {-15, "Vnější napětí: -1,5 V"}, {-5, "Vnější napětí: -0,5 V"},
+        {-1, "Vnější napětí: -0,1 V"},  {0, "Vnější napětí:  0,0 V"},   {1, "Vnější napětí:  0,1 V"},
+        {7, "Vnější napětí:  0,7 V"},   {8, "Vnější napětí:  0,8 V"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(VoltageReadOut(row.position), row.text) << "position " << row.position;
+    EXPECT_EQ(VoltageReadOut(RestPosition), "Vnější napětí:  0,0 V");
+}
