@@ -86,7 +86,8 @@ void Picture::hideEvent(QHideEvent* event)
 
 void Picture::uncover(const QRect& area)
 {
-    if (!parentWidget()->isVisible())
+    // Before the window is on the screen it is painted whole when it shows.
+    if (!parentWidget()->isVisible() || !window()->testAttribute(Qt::WA_Mapped))
         return;
     // Components are not added while the window runs, so the paint boxes are
     // looked up again only when the number of siblings changed.
