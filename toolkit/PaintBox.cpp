@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <span>
 
 PaintBox::PaintBox(QWidget* parent)
     : Control(parent)
@@ -25,28 +26,23 @@ void PaintBox::uncovered(const QRect& area)
         uncovered_.push_back(part);
 }
 
+namespace {
+
+// The union of rectangles, merged pairwise: a region grown one rectangle at
+// a time costs time in the square of their number.
+QRegion unionOf(std::span<const QRect> rects)
+{
+    if (rects.size() == 1)
+        return QRegion(rects.front());
+    const std::size_t half = rects.size() / 2;
+    return unionOf(rects.first(half)) + unionOf(rects.subspan(half));
+}
+
+} // namespace
+
 bool PaintBox::onlyUncovered(const QRegion& region) const
 {
-    for (const QRect& part : region) {
-        if (std::ranges::any_of(uncovered_, [&](const QRect& area) { return area.contains(part); }))
-            continue;
-        // Rectangles smaller in sum than the part cannot cover it.
-        qint64 coverable = 0;
-        for (const QRect& area : uncovered_) {
-            const QRect overlap = area.intersected(part);
-            coverable += qint64(overlap.width()) * overlap.height();
-        }
-        if (coverable < qint64(part.width()) * part.height())
-            return false;
-        QRegion rest(part);
-        for (const QRect& area : uncovered_) {
-            if (area.intersects(part))
-                rest -= area;
-        }
-        if (!rest.isEmpty())
-            return false;
-    }
-    return true;
+    return !uncovered_.empty() && (region - unionOf(uncovered_)).isEmpty();
 }
 
 void PaintBox::runHandler(QPainter& painter)
