@@ -42,7 +42,15 @@ QRegion unionOf(std::span<const QRect> rects)
 
 bool PaintBox::onlyUncovered(const QRegion& region) const
 {
-    return !uncovered_.empty() && (region - unionOf(uncovered_)).isEmpty();
+    // Rectangles smaller in sum than the region cannot cover it: a repaint
+    // of the whole box is told at once.
+    qint64 uncoveredArea = 0;
+    for (const QRect& area : uncovered_)
+        uncoveredArea += qint64(area.width()) * area.height();
+    qint64 regionArea = 0;
+    for (const QRect& part : region)
+        regionArea += qint64(part.width()) * part.height();
+    return !uncovered_.empty() && regionArea <= uncoveredArea && (region - unionOf(uncovered_)).isEmpty();
 }
 
 void PaintBox::runHandler(QPainter& painter)
