@@ -167,6 +167,9 @@ void BM_Timer2Timer(benchmark::State& state)
         state.SkipWithError("the window was not exposed");
         return;
     }
+    // One whole formation first: the space-charge signs are drawn at their first show.
+    formJunction(*form);
+    form->Button1Click();
     form->Button1Click();
     paintPending();
     for (auto _ : state) {
