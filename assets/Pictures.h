@@ -35,3 +35,7 @@ const QImage& picture(PictureKey key);
 
 // The window icon: 32 x 32 with a 1-bit mask.
 QIcon programIcon();
+
+// The same artwork drawn at size x size pixels with smooth edges, for the
+// desktop's icon theme: ARGB on a transparent background.
+QImage programIconImage(int size);

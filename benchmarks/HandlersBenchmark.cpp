@@ -43,14 +43,6 @@ void formJunction(TForm1& form)
     paintPending();
 }
 
-// The scroll bar moved one position at a time to the target, each change
-// running the change handler.
-void walkTo(TForm1& form, int target)
-{
-    while (form.ScrollBar1->position() != target)
-        form.ScrollBar1->setPosition(form.ScrollBar1->position() + (target < form.ScrollBar1->position() ? -1 : 1));
-}
-
 // A formed junction at the given position, painted.
 std::unique_ptr<TForm1> formAt(benchmark::State& state, int position)
 {
@@ -60,7 +52,7 @@ std::unique_ptr<TForm1> formAt(benchmark::State& state, int position)
         return nullptr;
     }
     formJunction(*form);
-    walkTo(*form, position);
+    form->ScrollBar1->setPosition(position);
     paintPending();
     return form;
 }
@@ -100,40 +92,42 @@ void BM_ScrollBar1ChangeOneStep(benchmark::State& state)
         stepWithRepaint(*form);
 }
 
-[[gnu::noinline]] void jumpWithRepaint(TForm1& form, int to)
+[[gnu::noinline]] void jumpWithRepaint(TForm1& form, Qt::Key key)
 {
-    walkTo(form, to);
+    QTest::keyClick(form.ScrollBar1, key);
     paintPending();
 }
 
-// Home from +0,8 V and End from -3,0 V: the whole range, 38 changes, each
+// Home pressed at +0,8 V and End at -3,0 V: the whole range, 38 changes, each
 // with its repaints.
-void jumpAcrossTheRange(benchmark::State& state, int from, int to)
+void jumpAcrossTheRange(benchmark::State& state, int from, int to, Qt::Key key)
 {
     const auto form = formAt(state, from);
     if (!form)
         return;
     // Once across first: every concentration chart is drawn at its first show.
-    walkTo(*form, to);
-    walkTo(*form, from);
+    form->ScrollBar1->setPosition(to);
+    form->ScrollBar1->setPosition(from);
     paintPending();
     for (auto _ : state) {
         state.PauseTiming();
-        walkTo(*form, from);
+        form->ScrollBar1->setPosition(from);
         paintPending();
         state.ResumeTiming();
-        jumpWithRepaint(*form, to);
+        jumpWithRepaint(*form, key);
     }
+    if (form->ScrollBar1->position() != to)
+        state.SkipWithError("the key did not take the scroll bar to its end");
 }
 
 void BM_HomeJump(benchmark::State& state)
 {
-    jumpAcrossTheRange(state, 8, -30);
+    jumpAcrossTheRange(state, 8, -30, Qt::Key_Home);
 }
 
 void BM_EndJump(benchmark::State& state)
 {
-    jumpAcrossTheRange(state, -30, 8);
+    jumpAcrossTheRange(state, -30, 8, Qt::Key_End);
 }
 
 [[gnu::noinline]] void currentTickWithRepaint(TForm1& form)

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the program needs to build, run and be tested on Debian 12:
-# the compiler and CMake, Qt 6, GoogleTest, the fonts the window names, and
-# Xvfb with xdotool for the test that drives the real program, and Google
-# Benchmark with the X damage library for the benchmarks. Installs only what
-# is missing, so a second run costs nothing.
+# the compiler and CMake, Qt 6 with its Wayland platform, GoogleTest, the
+# fonts the window names, Xvfb with xdotool for the tests that drive the real
+# program, strace for the test of its start, the Debian and desktop tools
+# that make and check its package and files, and Google Benchmark with the X
+# damage library for the benchmarks. Installs only what is missing, so a
+# second run costs nothing.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev libgtest-dev libx11-dev
+  qt6-base-dev qt6-wayland libgtest-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool
+  xvfb xdotool strace
+  dpkg-dev file man-db lintian desktop-file-utils appstream
   libbenchmark-dev libxdamage-dev
 )
 

@@ -1,7 +1,10 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/ProgramStart.h"
+
 #include <QFont>
 #include <QStringList>
+#include <QStyle>
 
 void installFontSubstitutes()
 {
@@ -9,14 +12,24 @@ void installFontSubstitutes()
     QFont::insertSubstitutions("Times New Roman", QStringList{"Liberation Serif", "DejaVu Serif"});
 }
 
-Application::Application(int& argc, char** argv)
-    : application_(argc, argv)
+void installFixedLook()
 {
+    const QStyle* style = QApplication::setStyle("Fusion");
+    QApplication::setPalette(style->standardPalette());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+Application::Application(int& argc, char** argv)
+{
+    const CommandLine commandLine = answerCommandLine(argc, argv);
+    keepSessionBusFromStarting();
+    application_ = startGui(argc, argv, commandLine);
 }
 
 void Application::Initialize()
 {
     installFontSubstitutes();
+    installFixedLook();
 }
 
 int Application::Run()

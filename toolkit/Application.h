@@ -7,11 +7,17 @@
 
 // Maps the face names of the stored layout to the fonts the program installs.
 void installFontSubstitutes();
+// Gives every window the program's own look on every desktop: the Fusion
+// style with its standard colours, laid out left to right, whatever the
+// desktop or the -style and -reverse options ask for.
+void installFixedLook();
 
 // The program object: initialises the toolkit, creates the main window and
 // runs the event loop until that window closes.
 class Application {
 public:
+    // Answers the command line and starts Qt; ends the program where the
+    // arguments ask for no window or no window can be opened.
     Application(int& argc, char** argv);
 
     void Initialize();
@@ -27,6 +33,6 @@ public:
     int Run();
 
 private:
-    QApplication application_;
+    std::unique_ptr<QApplication> application_;
     std::unique_ptr<QWidget> mainForm_;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/Form.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 Form::Form()
@@ -15,6 +16,9 @@ Form::Form()
     scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(client_);
+    // Qt's menu of scroll commands is in English; the program offers none.
+    for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()})
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea);

@@ -4,7 +4,7 @@
 
 // A top-level window whose client area holds the components in one fixed
 // pixel space. When the window is smaller than its components, scroll bars
-// appear.
+// appear; they have no context menu.
 class Form : public QWidget {
 public:
     Form();

@@ -1,5 +1,9 @@
 #include "toolkit/PushButton.h"
 
+#include "toolkit/FocusMark.h"
+
+#include <QKeyEvent>
+
 PushButton::PushButton(QWidget* parent)
     : QPushButton(parent)
 {
@@ -14,4 +18,24 @@ void PushButton::setCaption(const QString& caption)
 {
     if (caption != text())
         setText(caption);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
+}
+
+void PushButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusMark(painter, rect().adjusted(4, 4, -5, -5), palette().color(QPalette::ButtonText));
 }

@@ -4,7 +4,9 @@
 
 #include <functional>
 
-// A push button whose click runs one handler.
+// A push button whose click runs one handler. Space, Return and keypad Enter
+// press it while it has the keyboard focus, once per key press; it then
+// shows a dotted rectangle around its caption.
 class PushButton : public QPushButton {
 public:
     explicit PushButton(QWidget* parent);
@@ -13,4 +15,8 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

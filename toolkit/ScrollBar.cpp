@@ -1,6 +1,11 @@
 #include "toolkit/ScrollBar.h"
 
+#include "toolkit/FocusMark.h"
+
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
@@ -12,23 +17,34 @@ ScrollBar::ScrollBar(QWidget* parent, int minimum, int maximum)
     setPageStep(1);
     setValue(0);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (!assigning_ && onChange)
-            onChange();
-    });
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    handled_ = value();
+    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::walkTo);
 }
 
 void ScrollBar::setPosition(int position)
 {
-    position = std::clamp(position, minimum(), maximum());
-    if (position == value())
+    if (std::clamp(position, minimum(), maximum()) == value())
         return;
-    assigning_ = true;
-    setValue(position);
-    assigning_ = false;
     setEnabled(true);
-    if (onChange)
-        onChange();
+    setValue(position);
+}
+
+// Qt has already stored the position reached; step back to the last one
+// handled and store each position on the way again, running the handler at
+// each. The stores made here come back through valueChanged and are ignored.
+void ScrollBar::walkTo(int reached)
+{
+    if (walking_)
+        return;
+    const QScopedValueRollback<bool> walking(walking_, true);
+    const int step = reached > handled_ ? 1 : -1;
+    while (handled_ != reached) {
+        handled_ += step;
+        setValue(handled_);
+        if (onChange)
+            onChange();
+    }
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)
@@ -51,4 +67,16 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
         }
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect trough = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+    QPainter painter(this);
+    drawFocusMark(painter, trough.adjusted(1, 2, -1, -2), palette().color(QPalette::WindowText));
 }

@@ -4,24 +4,38 @@
 
 #include <functional>
 
-// A horizontal scroll bar whose every change of position, by the user or by
-// setPosition, runs one change handler after the position is stored.
-// Arrows, trough clicks and line and page keys step by one; Home and End
-// jump to the ends; a thumb drag reports each new position it reaches.
+// A horizontal scroll bar that moves one position at a time.
+//
+// Every change of position passes through each position between the old and
+// the new one, in order: at each, the position is stored (the thumb with it)
+// and then the change handler runs, before the next position is stored. A
+// jump therefore acts as the single steps it spans, however it comes: Home
+// and End, a fast thumb drag, a middle click in the trough, a value set
+// through accessibility, or setPosition. Arrows, trough clicks, the mouse
+// wheel and line and page keys step by one. A right click does nothing, and
+// while the bar has the keyboard focus it shows a dotted rectangle in its
+// trough.
 class ScrollBar : public QScrollBar {
 public:
     ScrollBar(QWidget* parent, int minimum, int maximum);
 
+    // Runs once for every position passed, after it is stored. It must not
+    // move the bar itself.
     std::function<void()> onChange;
 
     int position() const { return value(); }
-    // Limits the value to the range; a new position is stored, the bar is
-    // enabled, and the change handler runs before this returns.
+    // Limits the value to the range. A new position enables the bar and is
+    // then reached as above: the change handler has run for every position
+    // on the way before this returns.
     void setPosition(int position);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool assigning_ = false;
+    void walkTo(int reached);
+
+    int handled_;  // the last position for which the change handler has run
+    bool walking_ = false;
 };

@@ -5,13 +5,14 @@
 #include <QApplication>
 
 // Test main for everything that needs a QApplication: offscreen unless the
-// caller chose a platform, with the program's fonts.
+// caller chose a platform, with the program's fonts and look.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     installFontSubstitutes();
+    installFixedLook();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

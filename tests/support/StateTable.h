@@ -26,7 +26,8 @@ void TickFormation(TForm1& form, int ticks);
 void FormJunction(TForm1& form);
 // Arrow-key presses on ScrollBar1, one position per press, until it stands at the target.
 void StepScrollBarTo(TForm1& form, int target);
-// One change of ScrollBar1 straight to the target.
+// One write of ScrollBar1's position straight to the target; the bar passes
+// through every position between, as a jump does.
 void JumpScrollBarTo(TForm1& form, int target);
 // Forward-current ticks, one at a time; the window stays conducting.
 void TickCurrent(TForm1& form, int ticks);

@@ -59,56 +59,6 @@ TEST_F(BiasControlTest, EdgeCarriersFollowTheStripDownToMinus30AndBack)
     EXPECT_EQ(edgeLefts(*form), (EdgeLefts{426, 464, 512, 397, 359, 311}));
 }
 
-TEST_F(BiasControlTest, OneChangeFromMinus30BackTo0PullsEachNeighbourTo20Pixels)
-{
-    FormJunction(*form);
-    StepScrollBarTo(*form, -30);
-    JumpScrollBarTo(*form, 0);
-    EXPECT_EQ(edgeLefts(*form), (EdgeLefts{436, 456, 476, 387, 367, 347}));
-}
-
-TEST_F(BiasControlTest, FirstChangeOfARunComparesWithTheLastPositionOfThePreviousRun)
-{
-    FormJunction(*form);
-    JumpScrollBarTo(*form, -30);
-    ClickButton1(*form);
-    FormJunction(*form);
-    ASSERT_EQ(edgeLefts(*form), afterFormation);
-
-    JumpScrollBarTo(*form, -30);
-    EXPECT_EQ(edgeLefts(*form), (EdgeLefts{496, 464, 512, 327, 358, 310}));
-}
-
-TEST_F(BiasControlTest, JumpFrom8To4StopsTheCurrentAndLeavesTheCarriersWhereTheyAre)
-{
-    FormJunction(*form);
-    StepScrollBarTo(*form, 8);
-    TickCurrent(*form, 9);
-    ASSERT_FALSE(form->Image2->visible());
-    ASSERT_FALSE(form->Image12->visible());
-    std::vector<int> lefts;
-    std::vector<bool> shown;
-    for (int i = 1; i <= 20; ++i) {
-        lefts.push_back(form->Carriers[i]->left());
-        shown.push_back(form->Carriers[i]->visible());
-    }
-
-    JumpScrollBarTo(*form, 4);
-
-    for (Picture* strip : {form->Image58, form->Image65, form->Image67, form->Image68, form->Image70, form->Image57})
-        EXPECT_FALSE(strip->visible()) << strip->objectName().toStdString();
-    EXPECT_TRUE(form->Image63->visible());
-    EXPECT_FALSE(form->Image64->visible());
-    // Only the edge carriers move: Image1 and Image12 to the strip, the others pushed 20 pixels outward.
-    EXPECT_EQ(edgeLefts(*form), (EdgeLefts{428, 448, 476, 395, 375, 346}));
-    for (int i = 1; i <= 20; ++i) {
-        if (i > 3 && i != 11 && i != 12 && i != 13) {
-            EXPECT_EQ(form->Carriers[i]->left(), lefts[i - 1]) << "Carriers[" << i << "]";
-        }
-        EXPECT_EQ(form->Carriers[i]->visible(), shown[i - 1]) << "Carriers[" << i << "]";
-    }
-}
-
 TEST_F(BiasControlTest, ChangeBeforeStartChangesNothing)
 {
     // Every component that can move or hide; the scroll bar itself is left out.

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the program in Xvfb under strace, where no D-Bus session bus runs,
+# closes it, and checks from the trace that the start and the close ran no
+# other program, created no process and opened no file for writing.
+# Usage: quiet_start.sh PROGRAM CLOSE_WINDOW
+set -euo pipefail
+program=$1
+close_window=$2
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+trace=$work/trace
+cat >"$work/traced-program" <<END
+#!/bin/sh
+exec strace -f -qq -o "$trace" -e trace=%process,open,openat,openat2,creat,mkdir,mkdirat "$program"
+END
+chmod +x "$work/traced-program"
+mkdir "$work/runtime"
+env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" \
+  bash "$(dirname "$0")/../e2e/program_in_xvfb.sh" "$work/traced-program" "$close_window"
+
+[ "$(grep -c 'execve(' "$trace")" -eq 1 ] && grep -q "execve(\"$program\"" "$trace" ||
+  fail "programs run: $(grep 'execve(' "$trace")"
+if grep -E ' v?fork\(' "$trace"; then fail "the program forked"; fi
+if grep -E ' clone3?\(' "$trace" | grep -v CLONE_THREAD; then fail "the program created a process"; fi
+if grep -E ' (open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "$trace"; then
+  fail "the program opened a file for writing"
+fi
+if grep -E ' creat\(| mkdir(at)?\(.*= 0$' "$trace"; then fail "the program created a file or folder"; fi
+echo "one program, threads only, nothing opened for writing"
