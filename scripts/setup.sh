@@ -2,9 +2,10 @@
 # Installs what the program needs to build, run and be tested on Debian 12:
 # the compiler and CMake, Qt 6 with its Wayland platform, GoogleTest, the
 # fonts the window names, Xvfb with xdotool for the tests that drive the real
-# program, strace for the test of its start, and the Debian and desktop tools
-# that make and check its package and files. Installs only what is missing,
-# so a second run costs nothing.
+# program, strace for the test of its start, the Debian and desktop tools
+# that make and check its package and files, and Google Benchmark with the X
+# damage library for the benchmarks. Installs only what is missing, so a
+# second run costs nothing.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
   # the window as a screen reader does; Qt's private headers, for the tests
   # that switch Qt's accessibility on without a screen reader
   dbus at-spi2-core python3-pyatspi qt6-base-private-dev
+  libbenchmark-dev libxdamage-dev
 )
 
 missing=()

@@ -1,17 +1,89 @@
 #include "toolkit/PaintBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <span>
 
 PaintBox::PaintBox(QWidget* parent)
     : Control(parent)
 {
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+void PaintBox::repaintNow()
 {
-    QPainter painter(this);
+    drawingValid_ = false;
+    repaint();
+}
+
+void PaintBox::uncovered(const QRect& area)
+{
+    if (!isVisible())
+        return;
+    const QRect part = area.intersected(geometry()).translated(-pos());
+    if (!part.isEmpty() && std::ranges::find(uncovered_, part) == uncovered_.end())
+        uncovered_.push_back(part);
+}
+
+namespace {
+
+// The union of rectangles, merged pairwise: a region grown one rectangle at
+// a time costs time in the square of their number.
+QRegion unionOf(std::span<const QRect> rects)
+{
+    if (rects.size() == 1)
+        return QRegion(rects.front());
+    const std::size_t half = rects.size() / 2;
+    return unionOf(rects.first(half)) + unionOf(rects.subspan(half));
+}
+
+} // namespace
+
+bool PaintBox::onlyUncovered(const QRegion& region) const
+{
+    // Rectangles smaller in sum than the region cannot cover it: a repaint
+    // of the whole box is told at once.
+    qint64 uncoveredArea = 0;
+    for (const QRect& area : uncovered_)
+        uncoveredArea += qint64(area.width()) * area.height();
+    qint64 regionArea = 0;
+    for (const QRect& part : region)
+        regionArea += qint64(part.width()) * part.height();
+    return !uncovered_.empty() && regionArea <= uncoveredArea && (region - unionOf(uncovered_)).isEmpty();
+}
+
+void PaintBox::runHandler(QPainter& painter)
+{
     canvas_.begin(&painter, parentColor());
     if (onPaint)
         onPaint(canvas_);
     canvas_.end();
+}
+
+void PaintBox::paintEvent(QPaintEvent* event)
+{
+    // Everything marked for repainting under the box is painted now.
+    const bool fromDrawing = onlyUncovered(event->region());
+    uncovered_.clear();
+    QPainter painter(this);
+    if (!fromDrawing) {
+        // A repaint, or the system asking: the handler draws, and what it
+        // drew before may be out of date.
+        drawingValid_ = false;
+        runHandler(painter);
+        return;
+    }
+    const qreal ratio = devicePixelRatio();
+    if (!drawingValid_ || drawing_.size() != size() * ratio) {
+        if (drawing_.size() != size() * ratio) {
+            drawing_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawing_.setDevicePixelRatio(ratio);
+        }
+        drawing_.fill(Qt::transparent);
+        QPainter onDrawing(&drawing_);
+        runHandler(onDrawing);
+        drawingValid_ = true;
+    }
+    painter.drawImage(0, 0, drawing_);
 }

@@ -1,6 +1,31 @@
 #include "toolkit/Picture.h"
 
+#include "toolkit/PaintBox.h"
+
+#include <QMoveEvent>
 #include <QPainter>
+
+namespace {
+
+// The part of the bitmap inside a rectangle of the given size, premultiplied,
+// with every pixel of the bitmap's bottom-left colour made transparent.
+QImage withoutKeyColour(const QImage& bitmap, QSize size)
+{
+    if (bitmap.isNull())
+        return bitmap;
+    const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
+    QImage cut = bitmap.copy(QRect(QPoint(0, 0), size).intersected(bitmap.rect())).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < cut.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
+        for (int x = 0; x < cut.width(); ++x) {
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return cut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
 
 Picture::Picture(QWidget* parent)
     : Control(parent)
@@ -9,23 +34,74 @@ Picture::Picture(QWidget* parent)
 
 void Picture::setPicture(const QImage& image, bool transparent)
 {
-    shown_ = image;
-    if (transparent && !image.isNull()) {
-        shown_ = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = image.pixel(0, image.height() - 1);
-        for (int y = 0; y < shown_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-            for (int x = 0; x < shown_.width(); ++x) {
-                if (line[x] == key)
-                    line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
+    setPicture([image] { return image; }, transparent);
+}
+
+void Picture::setPicture(std::function<QImage()> load, bool transparent)
+{
+    load_ = std::move(load);
+    transparent_ = transparent;
+    shown_ = QImage();
     update();
+}
+
+const QImage& Picture::shown()
+{
+    if (shown_.isNull() && load_)
+        shown_ = transparent_ ? withoutKeyColour(load_(), size()) : load_();
+    return shown_;
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    painter.drawImage(0, 0, shown());
+}
+
+void Picture::resizeEvent(QResizeEvent*)
+{
+    if (transparent_)
+        shown_ = QImage();
+}
+
+void Picture::moveEvent(QMoveEvent* event)
+{
+    if (!isVisible())
+        return;
+    uncover(QRect(event->oldPos(), size()));
+    uncover(geometry());
+}
+
+void Picture::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        uncover(geometry());
+}
+
+void Picture::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        uncover(geometry());
+}
+
+void Picture::uncover(const QRect& area)
+{
+    // Before the window is on the screen it is painted whole when it shows.
+    if (!parentWidget()->isVisible() || !window()->testAttribute(Qt::WA_Mapped))
+        return;
+    // Components are not added while the window runs, so the paint boxes are
+    // looked up again only when the number of siblings changed.
+    const QObjectList& siblings = parentWidget()->children();
+    if (siblings.size() != siblingCount_) {
+        siblingCount_ = siblings.size();
+        paintBoxes_.clear();
+        for (QObject* sibling : siblings) {
+            if (auto* box = dynamic_cast<PaintBox*>(sibling))
+                paintBoxes_.emplace_back(box);
+        }
+    }
+    for (const QPointer<PaintBox>& box : paintBoxes_) {
+        if (box)
+            box->uncovered(area);
+    }
 }

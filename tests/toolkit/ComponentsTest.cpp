@@ -275,6 +275,71 @@ TEST(PaintBox, RepaintDrawsPendingMovesAndTheHandlerBeforeItReturns)
     EXPECT_EQ(rgbAt(after, 31, 11), blue) << "and no longer at its old place";
 }
 
+TEST(PaintBox, PicturesMovingOverItShowWhatTheHandlerDrewLastAnythingElseRunsIt)
+{
+    struct Scene {
+        QWidget& top;
+        PaintBox& box;
+        Picture& over;
+        QRgb& ink;
+    };
+    struct Row {
+        const char* name;
+        std::function<void(Scene&)> act;
+        bool handlerRuns;
+    };
+    const Row rows[] = {
+        {"a picture moves", [](Scene& s) { s.over.setLeft(s.over.left() + 7); }, false},
+        {"a picture hides", [](Scene& s) { s.over.setVisible(false); }, false},
+        {"a part of the box is asked for", [](Scene& s) { s.box.update(2, 2, 6, 6); }, true},
+        {"a picture moves and a part of the box elsewhere is asked for",
+         [](Scene& s) {
+             s.over.setLeft(s.over.left() + 7);
+             s.box.update(40, 30, 5, 5);
+         },
+         true},
+        {"the box repaints", [](Scene& s) { s.box.repaintNow(); }, true},
+        {"the window is grabbed", [](Scene& s) { s.top.grab(); }, true},
+        {"the drawing changes, the box repaints, then a picture moves",
+         [](Scene& s) {
+             s.ink = red;
+             s.box.repaintNow();
+             s.over.setLeft(s.over.left() + 7);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto top = window(60, 40, blue);
+        auto* box = new PaintBox(top.get());
+        box->setGeometry(0, 0, 60, 40);
+        auto* over = new Picture(top.get());
+        over->setGeometry(10, 10, 6, 6);
+        over->setPicture(solid(6, 6, green), false);
+        QRgb ink = black;
+        int paints = 0;
+        box->onPaint = [&](Canvas& canvas) {
+            ++paints;
+            canvas.setBrushColor(QColor::fromRgb(ink));
+            canvas.fillRect(0, 0, 30, 40);
+        };
+        showAndSettle(*top);
+        over->setLeft(12);
+        QTest::qWait(20);
+
+        paints = 0;
+        Scene scene{*top, *box, *over, ink};
+        row.act(scene);
+        QTest::qWait(20);
+        EXPECT_EQ(paints > 0, row.handlerRuns);
+        const QImage screen = backingStoreImage(*top).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen, top->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the screen shows what the handler draws now";
+        const bool covered = over->isVisible() && over->geometry().contains(12, 12);
+        EXPECT_EQ(rgbAt(screen, 12, 12), covered ? green : ink) << "where the picture stood at first";
+    }
+}
+
 TEST(Stacking, NonWindowedControlsLieUnderWindowedSiblingsCreatedBefore)
 {
     using Factory = std::function<QWidget*(QWidget*)>;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench/ and runs them all: the handlers
+# offscreen, the start and memory of the program against the floor program in
+# Xvfb, and the CPU share at +0,8 V in Xvfb. Prints medians with the fastest
+# and the slowest run, and the machine and its load. Takes about 3 minutes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DPN_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target pn-prechod handlers_benchmark floor_window xvfb_benchmark
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+echo "== machine"
+echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(free -g | awk '/^Mem:/ {print $2}') GiB"
+echo "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(uname -sr)"
+echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo "== handlers, offscreen (CPU time is the figure; wall time counts other processes too)"
+QT_QPA_PLATFORM=offscreen "$build/benchmarks/handlers_benchmark" --benchmark_repetitions=15 \
+  --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true
+
+# One X server for the start and the CPU benchmarks, chosen by the server itself.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 number <&"$displayfd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number"
+unset QT_QPA_PLATFORM
+
+echo "== start to the first frame and peak memory, in Xvfb"
+"$build/benchmarks/xvfb_benchmark" start 15 "$build/app/pn-prechod" "$build/benchmarks/floor_window"
+
+echo "== CPU at +0,8 V, in Xvfb"
+"$build/benchmarks/xvfb_benchmark" cpu 3 20 "$build/app/pn-prechod"
+
+echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
