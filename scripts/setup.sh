@@ -18,6 +18,7 @@ packages=(
   # the window as a screen reader does; Qt's private headers, for the tests
   # that switch Qt's accessibility on without a screen reader
   dbus at-spi2-core python3-pyatspi qt6-base-private-dev
+  # Google Benchmark and the X damage library, for the benchmarks
   libbenchmark-dev libxdamage-dev
 )
 
