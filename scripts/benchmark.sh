@@ -2,7 +2,8 @@
 # Builds the benchmarks in build-bench/ and runs them all: the handlers
 # offscreen, the start and memory of the program against the floor program in
 # Xvfb, and the CPU share at +0,8 V in Xvfb. Prints medians with the fastest
-# and the slowest run, and the machine and its load. Takes about 3 minutes.
+# and the slowest run, and the machine and its load. Takes about 4 minutes
+# after the build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
