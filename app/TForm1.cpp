@@ -146,6 +146,8 @@ void TForm1::createComponents()
 void TForm1::nameForScreenReaders()
 {
     ScrollBar1->setAccessibleName("Vnější napětí");
+    ScrollBar1->positionsPerUnit = PositionsPerVolt;
+    ScrollBar1->speak = [](int position) { return QString::fromStdString(VoltageText(position)); };
     PaintBox1->setAccessibleName("Pásový diagram přechodu P-N");
     PaintBox2->setAccessibleName("Voltampérová charakteristika diody");
     for (const ChartPicture& chart : chartPictures) {

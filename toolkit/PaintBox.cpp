@@ -1,5 +1,7 @@
 #include "toolkit/PaintBox.h"
 
+#include "toolkit/OneEvent.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,8 +15,10 @@ PaintBox::PaintBox(QWidget* parent)
 
 void PaintBox::repaintNow()
 {
-    drawingValid_ = false;
-    repaint();
+    OneEvent::apply(this, OneEvent::What::Repaint, [this] {
+        drawingValid_ = false;
+        repaint();
+    });
 }
 
 void PaintBox::uncovered(const QRect& area)

@@ -24,7 +24,8 @@ public:
 
     // Draws at once, before returning: the parent's pending changes, the
     // background and pictures beneath, then the paint handler. Does nothing
-    // while the window is not shown.
+    // while the window is not shown. While a scroll bar walks a jump, draws
+    // once, when the walk ends (OneEvent).
     void repaintNow();
 
     // An area of the parent that a picture marked for repainting by moving,
