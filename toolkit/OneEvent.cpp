@@ -1,5 +1,8 @@
 #include "toolkit/OneEvent.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -12,9 +15,15 @@ struct Held {
     std::function<void()> apply;
 };
 
+struct Quieted {
+    QPointer<QWidget> window;
+    bool updatesEnabled;
+};
+
 struct Walk {
     int depth = 0;
     std::vector<Held> held;
+    std::vector<Quieted> quieted;
 };
 
 Walk& walk()
@@ -34,6 +43,10 @@ OneEvent::~OneEvent()
 {
     if (--walk().depth > 0)
         return;
+    for (const Quieted& quieted : std::exchange(walk().quieted, {})) {
+        if (quieted.window)
+            quieted.window->setUpdatesEnabled(quieted.updatesEnabled);
+    }
     for (const Held& held : std::exchange(walk().held, {}))
         held.apply();
 }
@@ -55,4 +68,15 @@ void OneEvent::apply(const void* object, What what, std::function<void()> apply)
         same->apply = std::move(apply);
     else
         held.push_back({object, what, std::move(apply)});
+}
+
+void OneEvent::quiet(QWidget* window)
+{
+    if (!running())
+        return;
+    std::vector<Quieted>& quieted = walk().quieted;
+    if (std::ranges::any_of(quieted, [&](const Quieted& q) { return q.window == window; }))
+        return;
+    quieted.push_back({window, window->updatesEnabled()});
+    window->setUpdatesEnabled(false);
 }

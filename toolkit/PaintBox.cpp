@@ -15,7 +15,11 @@ PaintBox::PaintBox(QWidget* parent)
 
 void PaintBox::repaintNow()
 {
-    OneEvent::apply(this, OneEvent::What::Repaint, [this] {
+    // Within a walk a repaint of the whole window, held for another box,
+    // may already have run the handler after this request.
+    OneEvent::apply(this, OneEvent::What::Repaint, [this, runs = handlerRuns_] {
+        if (handlerRuns_ != runs)
+            return;
         drawingValid_ = false;
         repaint();
     });
@@ -59,6 +63,7 @@ bool PaintBox::onlyUncovered(const QRegion& region) const
 
 void PaintBox::runHandler(QPainter& painter)
 {
+    ++handlerRuns_;
     canvas_.begin(&painter, parentColor());
     if (onPaint)
         onPaint(canvas_);

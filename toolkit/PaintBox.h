@@ -42,6 +42,7 @@ private:
     Canvas canvas_;
     QImage drawing_;
     bool drawingValid_ = false;
+    int handlerRuns_ = 0;
     // The areas uncovered since the last paint, in this box's coordinates.
     std::vector<QRect> uncovered_;
 };
