@@ -105,11 +105,7 @@ public:
     }
 
     QVariant currentValue() const override { return scrollBar_->valueOf(scrollBar_->position()); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        if (scrollBar_->isEnabled())
-            scrollBar_->moveTo(scrollBar_->positionOf(value.toDouble()));
-    }
+    void setCurrentValue(const QVariant& value) override { scrollBar_->moveTo(scrollBar_->positionOf(value.toDouble())); }
     QVariant maximumValue() const override { return scrollBar_->valueOf(scrollBar_->maximum()); }
     QVariant minimumValue() const override { return scrollBar_->valueOf(scrollBar_->minimum()); }
     QVariant minimumStepSize() const override { return scrollBar_->valueOf(1); }
