@@ -52,7 +52,8 @@ const TerminalTexts& texts(TerminalLanguage language)
 
 // The program's options, one row each: its names (one letter is written
 // -x, a word --word), the name of its value (empty for a switch), and what
-// the usage says of it in English and in Czech.
+// the usage says of it in English and in Czech. Declaring an option is
+// adding its row; CommandLine::isSet and CommandLine::value read it.
 struct OptionRow {
     QStringList names;
     QString valueName;
@@ -65,24 +66,14 @@ const OptionRow Options[] = {
     {{"v", "version"}, {}, "print the version and exit", "vypíše verzi a skončí"},
 };
 
-QCommandLineOption parserOption(const OptionRow& row)
+// Teaches the parser the program's options and, as Qt does, to take -name
+// and --name alike.
+void declareOptions(QCommandLineParser& parser)
 {
-    return QCommandLineOption(row.names, QString(), row.valueName);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& row : Options)
+        parser.addOption(QCommandLineOption(row.names, QString(), row.valueName));
 }
-
-// A parser that knows the program's options and, like Qt, takes -name and
-// --name alike.
-struct Parser {
-    QCommandLineParser parser;
-    explicit Parser(const QStringList& arguments)
-    {
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        for (const OptionRow& row : Options)
-            parser.addOption(parserOption(row));
-        parsed = parser.parse(arguments);
-    }
-    bool parsed = false;
-};
 
 QString usage(TerminalLanguage language)
 {
@@ -132,7 +123,10 @@ TerminalLanguage terminalLanguage()
     return TerminalLanguage::English;
 }
 
-CommandLine::CommandLine(TerminalLanguage language) : language_(language) {}
+CommandLine::CommandLine(TerminalLanguage language) : language_(language)
+{
+    declareOptions(parser_);
+}
 
 QString CommandLine::desktopId() const
 {
@@ -142,24 +136,26 @@ QString CommandLine::desktopId() const
 std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arguments) const
 {
     // Qt's options are still among the arguments: only the answers are read.
-    const Parser parser(arguments);
-    if (parser.parser.isSet(QStringLiteral("version")))
+    QCommandLineParser parser;
+    declareOptions(parser);
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("version")))
         return TerminalAnswer{0, QStringLiteral("pn-prechod " PN_VERSION "\n"), QString()};
-    if (parser.parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help")))
         return TerminalAnswer{0, usage(language_), QString()};
     return std::nullopt;
 }
 
 std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arguments)
 {
-    const Parser parser(arguments);
+    const bool parsed = parser_.parse(arguments);
     const TerminalTexts& text = texts(language_);
-    if (!parser.parser.unknownOptionNames().isEmpty())
-        return refusal(text.unknownArgument, argumentNaming(arguments, parser.parser.unknownOptionNames().front()));
-    if (!parser.parsed)
-        return refusal(text.wrongOption, parser.parser.errorText());
-    if (!parser.parser.positionalArguments().isEmpty())
-        return refusal(text.unknownArgument, parser.parser.positionalArguments().front());
+    if (!parser_.unknownOptionNames().isEmpty())
+        return refusal(text.unknownArgument, argumentNaming(arguments, parser_.unknownOptionNames().front()));
+    if (!parsed)
+        return refusal(text.wrongOption, parser_.errorText());
+    if (!parser_.positionalArguments().isEmpty())
+        return refusal(text.unknownArgument, parser_.positionalArguments().front());
     return std::nullopt;
 }
 
