@@ -63,6 +63,8 @@ struct OptionRow {
 const OptionRow Options[] = {
     {{"h", "help", "?"}, {}, "print this help and exit", "vypíše tuto nápovědu a skončí"},
     {{"v", "version"}, {}, "print the version and exit", "vypíše verzi a skončí"},
+    {{"full-screen"}, {}, "open in the full-screen view (F11 switches, Esc leaves)",
+     "otevře se přes celou obrazovku (F11 přepíná, Esc ukončí)"},
 };
 
 QCommandLineOption parserOption(const OptionRow& row)
@@ -160,6 +162,7 @@ std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arg
         return refusal(text.wrongOption, parser.parser.errorText());
     if (!parser.parser.positionalArguments().isEmpty())
         return refusal(text.unknownArgument, parser.parser.positionalArguments().front());
+    fullScreen_ = parser.parser.isSet(QStringLiteral("full-screen"));
     return std::nullopt;
 }
 

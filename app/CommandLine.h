@@ -25,6 +25,10 @@ public:
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
     QString noDisplayMessage(const QString& display) const override;
 
+    // Whether the arguments asked for the full-screen view (--full-screen).
+    bool fullScreen() const { return fullScreen_; }
+
 private:
     TerminalLanguage language_;
+    bool fullScreen_ = false;
 };
