@@ -2,10 +2,10 @@
 
 #include "toolkit/Accessibility.h"
 
-#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -17,12 +17,33 @@
 
 namespace {
 
-// Shows a scene scaled uniformly to the largest size that fits, centred.
+// Shows the scene of the client area scaled uniformly to the largest size
+// that fits, centred.
 class FittingView : public QGraphicsView {
 public:
-    using QGraphicsView::QGraphicsView;
+    FittingView(QGraphicsScene* scene, QWidget* client, QWidget* parent)
+        : QGraphicsView(scene, parent)
+        , client_(client)
+    {
+    }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // Tab and Backtab move the keyboard along the client area's controls,
+        // round and round as in the window; the scene alone would stop at the
+        // end of the client area's chain.
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool ctrlOrAlt = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrlOrAlt) {
+                moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QGraphicsView::event(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
@@ -30,6 +51,23 @@ protected:
         const qreal scale = std::min(viewport()->width() / scene.width(), viewport()->height() / scene.height());
         setTransform(QTransform::fromScale(scale, scale));
     }
+
+private:
+    void moveFocus(bool forward)
+    {
+        QWidget* from = client_->focusWidget() ? client_->focusWidget() : client_;
+        QWidget* candidate = from;
+        do {
+            candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+            if (candidate != client_ && candidate->isEnabled() && candidate->isVisibleTo(client_)
+                && (candidate->focusPolicy() & Qt::TabFocus)) {
+                candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return;
+            }
+        } while (candidate != from);
+    }
+
+    QWidget* client_;
 };
 
 } // namespace
@@ -75,11 +113,10 @@ void Form::setFullScreenView(bool on)
 {
     if (on == inFullScreenView())
         return;
-    QWidget* focused = client_->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+    QWidget* focused = client_->focusWidget();
     if (on) {
         // 1. Remember the normal window's place and size.
-        normalPosition_ = pos();
-        normalSize_ = size();
+        normalGeometry_ = geometry();
         // 2. The client area, at the size of its components, into a scene.
         scrollArea_->takeWidget();
         client_->resize(client_->minimumSize());
@@ -87,17 +124,19 @@ void Form::setFullScreenView(bool on)
         proxy_ = scene->addWidget(client_);
         scene->setSceneRect(proxy_->geometry());
         // 3. A view of it in the client's colour, without frame or scroll bars, instead of the scroll area.
-        view_ = new FittingView(scene, this);
+        view_ = new FittingView(scene, client_, this);
         view_->setFrameShape(QFrame::NoFrame);
         view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view_->setBackgroundBrush(client_->palette().window());
         scrollArea_->hide();
         layout()->addWidget(view_);
+        view_->show();
         // 4. The whole screen; where no window manager places it, the window
         // takes the screen's geometry itself.
         showFullScreen();
         setGeometry(screen()->geometry());
+        layout()->activate();
         view_->setFocus();
     } else {
         // 1. The client area back into the scroll area, the view gone.
@@ -111,8 +150,7 @@ void Form::setFullScreenView(bool on)
         proxy_ = nullptr;
         // 2. The normal window at its place and size.
         showNormal();
-        move(normalPosition_);
-        resize(normalSize_);
+        setGeometry(normalGeometry_);
     }
     // The control that had the keyboard keeps it.
     if (focused)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -40,6 +40,5 @@ private:
     QGraphicsView* view_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
     // Where the normal window stood, to return there.
-    QPoint normalPosition_;
-    QSize normalSize_;
+    QRect normalGeometry_;
 };
