@@ -117,18 +117,23 @@ void Form::setFullScreenView(bool on)
     if (on) {
         // 1. Remember the normal window's place and size.
         normalGeometry_ = geometry();
-        // 2. The client area, at the size of its components, into a scene.
-        scrollArea_->takeWidget();
-        client_->resize(client_->minimumSize());
+        // 2. A view in the client's colour, without frame or scroll bars, of
+        // a scene that the client area then joins at the size of its
+        // components. The view comes first: while the client area joins, a
+        // screen reader already finds the form through it.
         auto* scene = new QGraphicsScene(this);
-        proxy_ = scene->addWidget(client_);
-        scene->setSceneRect(proxy_->geometry());
-        // 3. A view of it in the client's colour, without frame or scroll bars, instead of the scroll area.
         view_ = new FittingView(scene, client_, this);
         view_->setFrameShape(QFrame::NoFrame);
         view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view_->setBackgroundBrush(client_->palette().window());
+        scrollArea_->takeWidget();
+        client_->resize(client_->minimumSize());
+        proxy_ = new QGraphicsProxyWidget;
+        scene->addItem(proxy_);
+        proxy_->setWidget(client_);
+        scene->setSceneRect(proxy_->geometry());
+        // 3. The view instead of the scroll area.
         scrollArea_->hide();
         layout()->addWidget(view_);
         view_->show();
