@@ -383,28 +383,23 @@ constexpr ChartVariant Variants[] = {
 
 // ---------------------------------------------------------------- drawing
 
-void fillCells(PictureCanvas& canvas, int left, int top, int right, int bottom, QRgb colour)
-{
-    canvas.fillCells(left, top, right, bottom, colour);
-}
-
 void drawFrame(PictureCanvas& canvas, const ChartVariant& chart)
 {
     for (const FramePiece& piece : chart.frame) {
         const int axisStart = piece.solidLeft ? piece.left - ConcentrationAxisOverhang : piece.left;
-        fillCells(canvas, piece.left, 0, piece.right, 0, Black);
-        fillCells(canvas, axisStart, FrameBottom, piece.right, FrameBottom, Black);
+        canvas.fillCells(piece.left, 0, piece.right, 0, Black);
+        canvas.fillCells(axisStart, FrameBottom, piece.right, FrameBottom, Black);
         if (piece.solidLeft)
-            fillCells(canvas, piece.left, 0, piece.left, FrameBottom, Black);
+            canvas.fillCells(piece.left, 0, piece.left, FrameBottom, Black);
         if (piece.solidRight)
-            fillCells(canvas, piece.right, 0, piece.right, FrameBottom, Black);
+            canvas.fillCells(piece.right, 0, piece.right, FrameBottom, Black);
     }
     for (const Decade& decade : Decades)
-        fillCells(canvas, -ConcentrationTickLength, decade.tickRow, -1, decade.tickRow, Black);
+        canvas.fillCells(-ConcentrationTickLength, decade.tickRow, -1, decade.tickRow, Black);
     for (int u : chart.majorTicks)
-        fillCells(canvas, u, FrameBottom + 1, u, FrameBottom + MajorTickLength, Black);
+        canvas.fillCells(u, FrameBottom + 1, u, FrameBottom + MajorTickLength, Black);
     for (int u : chart.minorTicks)
-        fillCells(canvas, u, FrameBottom + 1, u, FrameBottom + 1, Black);
+        canvas.fillCells(u, FrameBottom + 1, u, FrameBottom + 1, Black);
 }
 
 void drawTexts(QPainter& painter, const TextShifts& shifts, qreal ratio)
@@ -451,7 +446,7 @@ void drawDottedLines(PictureCanvas& canvas, std::span<const int> columns)
 {
     for (int u : columns)
         for (int v = FirstDotRow; v <= LastDotRow; v += DotPeriod)
-            fillCells(canvas, u, v, u, v, Black);
+            canvas.fillCells(u, v, u, v, Black);
 }
 
 const ChartVariant& variantOf(PictureKey key)
