@@ -64,6 +64,8 @@ struct OptionRow {
 const OptionRow Options[] = {
     {{"h", "help", "?"}, {}, "print this help and exit", "vypíše tuto nápovědu a skončí"},
     {{"v", "version"}, {}, "print the version and exit", "vypíše verzi a skončí"},
+    {{"full-screen"}, {}, "open in the full-screen view (F11 switches, Esc leaves)",
+     "otevře se přes celou obrazovku (F11 přepíná, Esc ukončí)"},
 };
 
 // Teaches the parser the program's options and, as Qt does, to take -name

@@ -31,6 +31,8 @@ public:
     // any of its names), and its value.
     bool isSet(const QString& name) const { return parser_.isSet(name); }
     QString value(const QString& name) const { return parser_.value(name); }
+    // Whether the arguments asked for the full-screen view (--full-screen).
+    bool fullScreen() const { return isSet(QStringLiteral("full-screen")); }
 
 private:
     TerminalLanguage language_;

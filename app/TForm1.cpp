@@ -98,7 +98,7 @@ void TForm1::createComponents()
         std::visit(Overloaded{
                        [&](Picture* TForm1::*slot) {
                            auto* image = new Picture(parent);
-                           image->setPicture([key = record.picture] { return picture(key); }, record.transparent);
+                           image->setPicture([key = record.picture](qreal ratio) { return picture(key, ratio); }, record.transparent);
                            place(image, record);
                            this->*slot = image;
                        },

@@ -10,5 +10,7 @@ int main(int argc, char** argv)
     Application application(argc, argv, commandLine);
     application.Initialize();
     application.CreateForm(Form1);
+    if (commandLine.fullScreen())
+        Form1->setFullScreenView(true);
     return application.Run();
 }

@@ -9,6 +9,9 @@
 #include "toolkit/ScrollBar.h"
 
 #include <QAccessibleWidget>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 
 namespace {
 
@@ -114,20 +117,77 @@ private:
     ScrollBar* scrollBar_;
 };
 
+// The form a widget belongs to, also while its client area is shown in the
+// full-screen view, where the client area is a window of its own in a scene.
+Form* formOf(const QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget()) {
+        if (proxy->scene() && !proxy->scene()->views().isEmpty())
+            window = proxy->scene()->views().front()->window();
+    }
+    return dynamic_cast<Form*>(window);
+}
+
 bool isClientArea(const QWidget* widget)
 {
-    const auto* form = dynamic_cast<const Form*>(widget->window());
+    const Form* form = formOf(widget);
     return form && form->client() == widget;
 }
+
+// The form's window. In the full-screen view its one child is the client
+// area, so that a screen reader finds the components as in the window.
+class FormWindow : public QAccessibleWidget {
+public:
+    explicit FormWindow(Form* form)
+        : QAccessibleWidget(form, QAccessible::Window)
+        , form_(form)
+    {
+    }
+
+    int childCount() const override { return form_->inFullScreenView() ? 1 : QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (!form_->inFullScreenView())
+            return QAccessibleWidget::child(index);
+        return index == 0 ? QAccessible::queryAccessibleInterface(form_->client()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!form_->inFullScreenView())
+            return QAccessibleWidget::indexOfChild(child);
+        return child && child->object() == form_->client() ? 0 : -1;
+    }
+
+private:
+    Form* form_;
+};
+
+// The client area: a container whose parent, in the full-screen view, is the form's window.
+class ClientArea : public Container {
+public:
+    using Container::Container;
+
+    QAccessibleInterface* parent() const override
+    {
+        if (Form* form = formOf(widget()); form && form->inFullScreenView())
+            return QAccessible::queryAccessibleInterface(form);
+        return Container::parent();
+    }
+};
 
 QAccessibleInterface* componentInterface(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (dynamic_cast<Form*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (dynamic_cast<Panel*>(widget) || isClientArea(widget))
+    if (auto* form = dynamic_cast<Form*>(widget))
+        return new FormWindow(form);
+    if (isClientArea(widget))
+        return new ClientArea(widget);
+    if (dynamic_cast<Panel*>(widget))
         return new Container(widget);
     if (auto* picture = dynamic_cast<Picture*>(widget))
         return new PictureImage(picture);

@@ -83,9 +83,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
         runHandler(painter);
         return;
     }
-    const qreal ratio = devicePixelRatio();
-    if (!drawingValid_ || drawing_.size() != size() * ratio) {
-        if (drawing_.size() != size() * ratio) {
+    // Kept at the ratio the box is painted at: the screen's, or a scaled view's.
+    const qreal ratio = painter.deviceTransform().m11();
+    if (!drawingValid_ || drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
+        if (drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
             drawing_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             drawing_.setDevicePixelRatio(ratio);
         }

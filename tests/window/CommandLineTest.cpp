@@ -93,11 +93,30 @@ TEST(CommandLine, RefusesWhateverQtLeftInOneLine)
     }
 }
 
+TEST(CommandLine, FullScreenViewIsAskedForByItsOption)
+{
+    struct Row {
+        QStringList arguments;
+        bool fullScreen;
+    };
+    const Row rows[] = {
+        {{}, false},
+        {{"--full-screen"}, true},
+        {{"-full-screen"}, true},
+    };
+    for (const Row& row : rows) {
+        CommandLine commandLine(TerminalLanguage::English);
+        EXPECT_FALSE(commandLine.readWhatQtLeft(withName(row.arguments)).has_value()) << row.arguments.join(' ').toStdString();
+        EXPECT_EQ(commandLine.fullScreen(), row.fullScreen) << row.arguments.join(' ').toStdString();
+    }
+}
+
 TEST(CommandLine, UsageListsEveryOptionInItsColumn)
 {
     const QString usage = CommandLine(TerminalLanguage::English).answerBeforeQt(withName({"--help"}))->standardOutput;
     EXPECT_TRUE(usage.contains(u"\n  -h, --help, -?  print this help and exit\n"
-                               u"  -v, --version   print the version and exit\n"))
+                               u"  -v, --version   print the version and exit\n"
+                               u"  --full-screen   open in the full-screen view (F11 switches, Esc leaves)\n"))
         << usage.toStdString();
 }
 
