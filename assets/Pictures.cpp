@@ -1,6 +1,7 @@
 #include "assets/Pictures.h"
 
 #include "assets/PictureDrawing.h"
+#include "translations/Language.h"
 
 #include <array>
 
@@ -48,8 +49,9 @@ QImage drawPicture(PictureKey key)
 
 const QImage& picture(PictureKey key)
 {
-    static std::array<QImage, PictureKeyCount> cache;
-    QImage& image = cache[static_cast<std::size_t>(key)];
+    // The charts' titles are in the language in use.
+    static std::array<std::array<QImage, PictureKeyCount>, 2> cache;
+    QImage& image = cache[static_cast<std::size_t>(languageInUse())][static_cast<std::size_t>(key)];
     if (image.isNull())
         image = drawPicture(key);
     return image;

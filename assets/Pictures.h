@@ -29,8 +29,8 @@ enum class PictureKey {
 
 inline constexpr int PictureKeyCount = static_cast<int>(PictureKey::VerticalStripPicture) + 1;
 
-// The picture of a key: an opaque RGB32 image, drawn on first use and kept
-// for the rest of the run.
+// The picture of a key in the language in use: an opaque RGB32 image, drawn
+// on first use and kept for the rest of the run.
 const QImage& picture(PictureKey key);
 
 // The window icon: 32 x 32 with a 1-bit mask.

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the program needs to build, run and be tested on Debian 12:
-# the compiler and CMake, Qt 6 with its Wayland platform, GoogleTest, the
-# fonts the window names, Xvfb with xdotool for the tests that drive the real
-# program, strace for the test of its start, the Debian and desktop tools
-# that make and check its package and files, and Google Benchmark with the X
-# damage library for the benchmarks. Installs only what is missing, so a
+# the compiler and CMake, Qt 6 with its Wayland platform and its translation
+# tools, GoogleTest, the fonts the window names, Xvfb with xdotool for the
+# tests that drive the real program, strace for the test of its start, the
+# Debian and desktop tools that make and check its package and files, and
+# Google Benchmark with the X damage library for the benchmarks. Installs only what is missing, so a
 # second run costs nothing.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
   qt6-base-dev qt6-wayland libgtest-dev libx11-dev
+  # Qt's translation tools: the build compiles the translations into the program
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool strace
   dpkg-dev file man-db lintian desktop-file-utils appstream

@@ -1,56 +1,45 @@
 #include "toolkit/CommandLine.h"
 
+#include "translations/Language.h"
+
 #include <QLatin1StringView>
-#include <QRegularExpression>
 
 #include <array>
 
 namespace {
 
-// The texts the program prints on its terminal, in one language.
-struct TerminalTexts {
-    const char* usage;
-    const char* unknownArgument;    // %1: the argument as given
-    const char* missingValue;       // %1: the option as given
-    const char* noDisplay;
-    const char* unreachableDisplay; // %1: the display
-};
-
-constexpr TerminalTexts EnglishTexts = {
-    "Usage: pn-prechod [OPTION]\n"
-    "A teaching simulation of a semiconductor P-N junction.\n"
-    "\n"
-    "  -h, --help     print this help and exit\n"
-    "  -v, --version  print the version and exit\n"
-    "\n"
-    "Qt's standard options, such as -display and -platform, are accepted too.\n",
-    "pn-prechod: unknown argument '%1'; see 'pn-prechod --help'.\n",
-    "pn-prechod: the option '%1' needs a value; see 'pn-prechod --help'.\n",
-    "pn-prechod: there is no graphical display to open the window on.\n"
-    "Start the program in a desktop session, or set DISPLAY to a running X server.\n",
-    "pn-prechod: cannot connect to the graphical display %1.\n"
-    "Check that the display is running and that this user may use it.\n",
-};
-
-constexpr TerminalTexts CzechTexts = {
+// The texts the program prints on its terminal, in Czech; translated() gives
+// them in the language in use.
+constexpr const char* Usage = QT_TRANSLATE_NOOP("CommandLine",
     "Použití: pn-prechod [VOLBA]\n"
     "Výuková simulace polovodičového přechodu P-N.\n"
     "\n"
-    "  -h, --help     vypíše tuto nápovědu a skončí\n"
-    "  -v, --version  vypíše verzi a skončí\n"
+    "  -h, --help             vypíše tuto nápovědu a skončí\n"
+    "  -v, --version          vypíše verzi a skončí\n"
+    "      --language JAZYK   jazyk programu: cs (čeština), nebo en (angličtina);\n"
+    "                         bez volby jazyk národního prostředí\n"
     "\n"
-    "Přijímá i standardní volby Qt, například -display a -platform.\n",
-    "pn-prechod: neznámý argument „%1“; viz „pn-prechod --help“.\n",
-    "pn-prechod: volba „%1“ vyžaduje hodnotu; viz „pn-prechod --help“.\n",
+    "Přijímá i standardní volby Qt, například -display a -platform.\n");
+//: %1: the argument as given
+constexpr const char* UnknownArgument =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: neznámý argument „%1“; viz „pn-prechod --help“.\n");
+//: %1: the option as given
+constexpr const char* MissingValue =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: volba „%1“ vyžaduje hodnotu; viz „pn-prechod --help“.\n");
+//: %1: the language as given
+constexpr const char* UnknownLanguage =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: neznámý jazyk „%1“; zvolte cs, nebo en.\n");
+constexpr const char* NoDisplay = QT_TRANSLATE_NOOP("CommandLine",
     "pn-prechod: není k dispozici grafický displej, na kterém by se otevřelo okno.\n"
-    "Spusťte program v grafickém prostředí, nebo nastavte DISPLAY na běžící X server.\n",
+    "Spusťte program v grafickém prostředí, nebo nastavte DISPLAY na běžící X server.\n");
+//: %1: the display
+constexpr const char* UnreachableDisplay = QT_TRANSLATE_NOOP("CommandLine",
     "pn-prechod: nelze se připojit ke grafickému displeji %1.\n"
-    "Ověřte, že displej běží a že jej tento uživatel smí používat.\n",
-};
+    "Ověřte, že displej běží a že jej tento uživatel smí používat.\n");
 
-const TerminalTexts& texts(TerminalLanguage language)
+QString text(const char* source)
 {
-    return language == TerminalLanguage::Czech ? CzechTexts : EnglishTexts;
+    return translated("CommandLine", source);
 }
 
 // How a Qt option takes its value: none, as the next argument, as the next
@@ -100,31 +89,22 @@ QtOptionMatch matchQtOption(const QString& argument)
     return {};
 }
 
-CommandLine refused(const char* text, const QString& argument)
-{
-    return {2, QString(), QString::fromUtf8(text).arg(argument), QString()};
-}
+// An argument that is refused, with the text that says why.
+struct Refusal {
+    const char* text;
+    QString argument;
+};
 
 } // namespace
 
-TerminalLanguage terminalLanguage()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString locale = qEnvironmentVariable(variable);
-        // language[_territory][.codeset][@modifier]
-        if (!locale.isEmpty())
-            return locale.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0) == u"cs" ? TerminalLanguage::Czech
-                                                                                            : TerminalLanguage::English;
-    }
-    return TerminalLanguage::English;
-}
-
-CommandLine readCommandLine(const QStringList& arguments, TerminalLanguage language)
+CommandLine readCommandLine(const QStringList& arguments, const QStringList& uiLanguages)
 {
     CommandLine commandLine;
     bool help = false;
     bool version = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
+    std::optional<Refusal> refusal;
+    std::optional<Language> language;
+    for (qsizetype i = 0; i < arguments.size() && !refusal; ++i) {
         // Like Qt, take --name for -name.
         const QString argument = arguments[i].startsWith(u"--") ? arguments[i].mid(1) : arguments[i];
         if (argument == u"-h" || argument == u"-help" || argument == u"-?") {
@@ -135,30 +115,51 @@ CommandLine readCommandLine(const QStringList& arguments, TerminalLanguage langu
             version = true;
             continue;
         }
+        if (argument == u"-language" || argument.startsWith(u"-language=")) {
+            const bool attached = argument != u"-language";
+            if (!attached && i + 1 == arguments.size()) {
+                refusal = Refusal{MissingValue, arguments[i]};
+                continue;
+            }
+            const QString code = attached ? argument.section(u'=', 1) : arguments[++i];
+            language = languageNamed(code);
+            if (!language)
+                refusal = Refusal{UnknownLanguage, code};
+            continue;
+        }
         const QtOptionMatch match = matchQtOption(argument);
-        if (!match.option)
-            return refused(texts(language).unknownArgument, arguments[i]);
+        if (!match.option) {
+            refusal = Refusal{UnknownArgument, arguments[i]};
+            continue;
+        }
         if (match.option->value == OptionValue::None || match.attachedValue)
             continue;
-        if (i + 1 == arguments.size())
-            return refused(texts(language).missingValue, arguments[i]);
+        if (i + 1 == arguments.size()) {
+            refusal = Refusal{MissingValue, arguments[i]};
+            continue;
+        }
         ++i;
         if (match.option->name == u"-display")
             commandLine.displayOption = arguments[i];
     }
-    if (version) {
+
+    useLanguage(language.value_or(languageFor(uiLanguages)));
+    if (refusal) {
+        commandLine.exitCode = 2;
+        commandLine.standardError = text(refusal->text).arg(refusal->argument);
+    } else if (version) {
         commandLine.exitCode = 0;
         commandLine.standardOutput = QStringLiteral("pn-prechod " PN_VERSION "\n");
     } else if (help) {
         commandLine.exitCode = 0;
-        commandLine.standardOutput = QString::fromUtf8(texts(language).usage);
+        commandLine.standardOutput = text(Usage);
     }
     return commandLine;
 }
 
-QString noWindowMessage(TerminalLanguage language, const QString& display)
+QString noWindowMessage(const QString& display)
 {
     if (display.isEmpty())
-        return QString::fromUtf8(texts(language).noDisplay);
-    return QString::fromUtf8(texts(language).unreachableDisplay).arg(display);
+        return text(NoDisplay);
+    return text(UnreachableDisplay).arg(display);
 }

@@ -5,13 +5,6 @@
 
 #include <optional>
 
-// The language of what the program prints on its terminal.
-enum class TerminalLanguage { English, Czech };
-
-// Czech when the locale of messages (LC_ALL, else LC_MESSAGES, else LANG)
-// is Czech; English otherwise.
-TerminalLanguage terminalLanguage();
-
 // What the arguments ask of the program before Qt starts.
 struct CommandLine {
     // Set when the arguments are answered without a window: the program
@@ -23,14 +16,17 @@ struct CommandLine {
     QString displayOption;
 };
 
-// Reads the arguments that follow the program's name. --help (-h, -?) prints
-// the usage and --version (-v) the version, as QCommandLineParser does: the
-// version wins over the usage, a refused argument over both. Qt's own
-// documented options are left for Qt; any other argument is refused with
-// exit code 2 and one line that names it.
-CommandLine readCommandLine(const QStringList& arguments, TerminalLanguage language);
+// Reads the arguments that follow the program's name and sets the language the
+// program speaks (useLanguage): the one named with --language (cs or en), else
+// the locale's, from its user-interface languages (languageFor). --help (-h,
+// -?) prints the usage and --version (-v) the version, as QCommandLineParser
+// does: the version wins over the usage, a refused argument over both. Qt's
+// own documented options are left for Qt; any other argument, and a language
+// that is neither cs nor en, is refused with exit code 2 and one line that
+// names it. The texts are in the language set.
+CommandLine readCommandLine(const QStringList& arguments, const QStringList& uiLanguages);
 
-// The two lines printed when no window can be opened. `display` names the
-// display that could not be reached (such as "DISPLAY=:1"), or is empty when
-// none is set.
-QString noWindowMessage(TerminalLanguage language, const QString& display);
+// The two lines printed when no window can be opened, in the language in use.
+// `display` names the display that could not be reached (such as
+// "DISPLAY=:1"), or is empty when none is set.
+QString noWindowMessage(const QString& display);

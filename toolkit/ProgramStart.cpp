@@ -1,6 +1,7 @@
 #include "toolkit/ProgramStart.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QMessageLogContext>
 #include <QStringList>
 
@@ -83,7 +84,7 @@ CommandLine answerCommandLine(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = readCommandLine(arguments, terminalLanguage());
+    const CommandLine commandLine = readCommandLine(arguments, QLocale::system().uiLanguages());
     if (commandLine.exitCode) {
         print(commandLine.standardOutput, stdout);
         print(commandLine.standardError, stderr);
@@ -101,7 +102,7 @@ void keepSessionBusFromStarting()
 
 std::unique_ptr<QApplication> startGui(int& argc, char** argv, const CommandLine& commandLine)
 {
-    startMessages().noWindow = noWindowMessage(terminalLanguage(), describeDisplay(commandLine));
+    startMessages().noWindow = noWindowMessage(describeDisplay(commandLine));
     QGuiApplication::setDesktopFileName(QStringLiteral(PN_APP_ID));
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -8,7 +8,8 @@
 
 // The steps of the program's start up to a running Qt, in their order.
 
-// Answers --help and --version and refuses unknown arguments: prints the
+// Sets the language the program speaks from the arguments and the locale;
+// answers --help and --version and refuses unknown arguments: prints the
 // answer and ends the program. Otherwise returns what the arguments name.
 CommandLine answerCommandLine(int argc, char** argv);
 

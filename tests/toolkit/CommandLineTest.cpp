@@ -1,5 +1,6 @@
 #include "toolkit/CommandLine.h"
 #include "toolkit/ProgramStart.h"
+#include "translations/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,21 @@ void PrintTo(const ArgumentsCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class Arguments : public testing::TestWithParam<ArgumentsCase> {};
+// readCommandLine sets the language the program speaks; each test leaves it Czech, as it was.
+class CommandLineTest : public testing::Test {
+protected:
+    void TearDown() override { useLanguage(Language::Czech); }
+};
+
+const QStringList EnglishLocale = {"en-GB", "en-Latn-GB"};
+const QStringList CzechLocale = {"cs-CZ", "cs-Latn-CZ", "cs"};
+
+class Arguments : public CommandLineTest, public testing::WithParamInterface<ArgumentsCase> {};
 
 TEST_P(Arguments, AreAnsweredOrLeftForQt)
 {
     const ArgumentsCase& row = GetParam();
-    const CommandLine commandLine = readCommandLine(row.arguments, TerminalLanguage::English);
+    const CommandLine commandLine = readCommandLine(row.arguments, EnglishLocale);
     EXPECT_EQ(commandLine.exitCode, row.exitCode);
     EXPECT_TRUE(commandLine.standardOutput.startsWith(row.standardOutputStart)) << commandLine.standardOutput.toStdString();
     EXPECT_EQ(row.standardOutputStart.isEmpty(), commandLine.standardOutput.isEmpty());
@@ -112,50 +122,82 @@ INSTANTIATE_TEST_SUITE_P(
                       {}},
         ArgumentsCase{"QtOptionsWithTwoDashes", {"--reverse", "--style", "Fusion"}, std::nullopt, {}, {}, {}},
         ArgumentsCase{"DisplayOption", {"-display", ":3"}, std::nullopt, {}, {}, QStringLiteral(":3")},
-        ArgumentsCase{"ValueThatLooksLikeAnOption", {"-qwindowtitle", "--help"}, std::nullopt, {}, {}, {}}),
+        ArgumentsCase{"ValueThatLooksLikeAnOption", {"-qwindowtitle", "--help"}, std::nullopt, {}, {}, {}},
+        ArgumentsCase{"LanguageWithHelp", {"--language", "en", "--help"}, 0, Usage, {}, {}},
+        ArgumentsCase{"UnknownLanguage",
+                      {"--language", "de", "--help"},
+                      2,
+                      {},
+                      QStringLiteral("pn-prechod: unknown language 'de'; choose cs or en.\n"),
+                      {}},
+        ArgumentsCase{"LanguageWithoutItsValue",
+                      {"--language"},
+                      2,
+                      {},
+                      QStringLiteral("pn-prechod: the option '--language' needs a value; see 'pn-prechod --help'.\n"),
+                      {}}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, SpeaksCzechWhenAsked)
+TEST_F(CommandLineTest, SpeaksCzechInACzechLocale)
 {
-    EXPECT_TRUE(readCommandLine({"--help"}, TerminalLanguage::Czech).standardOutput.startsWith(u"Použití: pn-prechod"));
-    EXPECT_EQ(readCommandLine({"--version"}, TerminalLanguage::Czech).standardOutput, Version);
-    EXPECT_EQ(readCommandLine({"x"}, TerminalLanguage::Czech).standardError,
+    EXPECT_TRUE(readCommandLine({"--help"}, CzechLocale).standardOutput.startsWith(u"Použití: pn-prechod"));
+    EXPECT_EQ(readCommandLine({"--version"}, CzechLocale).standardOutput, Version);
+    EXPECT_EQ(readCommandLine({"x"}, CzechLocale).standardError,
               QStringLiteral("pn-prechod: neznámý argument „x“; viz „pn-prechod --help“.\n"));
+    EXPECT_EQ(readCommandLine({"--language", "de"}, CzechLocale).standardError,
+              QStringLiteral("pn-prechod: neznámý jazyk „de“; zvolte cs, nebo en.\n"));
 }
 
-TEST(CommandLine, NoWindowMessageIsTwoLinesThatNameTheDisplay)
+TEST_F(CommandLineTest, NoWindowMessageIsTwoLinesThatNameTheDisplay)
 {
-    for (TerminalLanguage language : {TerminalLanguage::English, TerminalLanguage::Czech}) {
+    for (Language language : {Language::English, Language::Czech}) {
+        useLanguage(language);
         for (const QString& display : {QString(), QStringLiteral("DISPLAY=:7")}) {
-            const QString message = noWindowMessage(language, display);
+            const QString message = noWindowMessage(display);
             EXPECT_EQ(message.count(u'\n'), 2) << message.toStdString();
             EXPECT_TRUE(message.endsWith(u'\n'));
             EXPECT_EQ(message.contains(u"DISPLAY=:7"), !display.isEmpty()) << message.toStdString();
         }
     }
+    useLanguage(Language::English);
+    EXPECT_TRUE(noWindowMessage({}).startsWith(u"pn-prechod: there is no graphical display"));
 }
 
-struct LocaleCase {
-    const char* name;
-    std::optional<QByteArray> all, messages, lang;
-    TerminalLanguage expected;
-};
-
-TEST(TerminalLanguage, FollowsTheLocaleOfMessages)
+// The locale's user-interface languages as Qt lists them (from LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG), and the option, decide the language; the program speaks it from the first text.
+TEST_F(CommandLineTest, LanguageFollowsTheLocaleUnlessTheOptionNamesOne)
 {
-    const LocaleCase rows[] = {
-        {"nothing set", std::nullopt, std::nullopt, std::nullopt, TerminalLanguage::English},
-        {"Czech LANG", std::nullopt, std::nullopt, "cs_CZ.UTF-8", TerminalLanguage::Czech},
-        {"bare cs", std::nullopt, std::nullopt, "cs", TerminalLanguage::Czech},
-        {"English LANG", std::nullopt, std::nullopt, "en_GB.UTF-8", TerminalLanguage::English},
-        {"LC_ALL wins", "C", "cs_CZ.UTF-8", "cs_CZ.UTF-8", TerminalLanguage::English},
-        {"LC_MESSAGES over LANG", std::nullopt, "cs_CZ.UTF-8", "en_US.UTF-8", TerminalLanguage::Czech},
-        {"empty counts as unset", "", "", "cs_CZ.UTF-8", TerminalLanguage::Czech},
-        {"Kashubian is not Czech", std::nullopt, std::nullopt, "csb_PL.UTF-8", TerminalLanguage::English},
+    struct Row {
+        const char* name;
+        QStringList uiLanguages;
+        QStringList arguments;
+        Language expected;
+        std::optional<int> exitCode;
     };
-    for (const LocaleCase& row : rows) {
-        const ScopedEnvironment environment{{"LC_ALL", row.all}, {"LC_MESSAGES", row.messages}, {"LANG", row.lang}};
-        EXPECT_EQ(terminalLanguage(), row.expected) << row.name;
+    const Row rows[] = {
+        {"British English", EnglishLocale, {}, Language::English, std::nullopt},
+        {"bare en", {"en", "en-Latn-US", "en-US"}, {}, Language::English, std::nullopt},
+        {"Czech", CzechLocale, {}, Language::Czech, std::nullopt},
+        {"C or POSIX", {"C"}, {}, Language::Czech, std::nullopt},
+        {"no language at all", {}, {}, Language::Czech, std::nullopt},
+        {"German", {"de-DE", "de-Latn-DE", "de"}, {}, Language::Czech, std::nullopt},
+        {"German, then English", {"de", "de-DE", "en", "en-US"}, {}, Language::English, std::nullopt},
+        {"Czech before English", {"cs", "en"}, {}, Language::Czech, std::nullopt},
+        {"Kashubian is not Czech", {"csb-PL", "en"}, {}, Language::English, std::nullopt},
+        {"--language en in a Czech locale", CzechLocale, {"--language", "en"}, Language::English, std::nullopt},
+        {"--language cs in an English locale", EnglishLocale, {"--language", "cs"}, Language::Czech, std::nullopt},
+        {"--language=en", {"C"}, {"--language=en"}, Language::English, std::nullopt},
+        {"-language en, as Qt takes options", {"C"}, {"-language", "en"}, Language::English, std::nullopt},
+        {"the last --language", {"C"}, {"--language", "cs", "--language", "en"}, Language::English, std::nullopt},
+        {"an unknown language: the locale's", EnglishLocale, {"--language", "de"}, Language::English, 2},
+        {"a code in capitals is unknown", CzechLocale, {"--language", "EN"}, Language::Czech, 2},
+        {"--language without a value", EnglishLocale, {"--language"}, Language::English, 2},
+    };
+    for (const Row& row : rows) {
+        useLanguage(row.expected == Language::Czech ? Language::English : Language::Czech);
+        const CommandLine commandLine = readCommandLine(row.arguments, row.uiLanguages);
+        EXPECT_EQ(languageInUse(), row.expected) << row.name;
+        EXPECT_EQ(commandLine.exitCode, row.exitCode) << row.name;
     }
 }
 

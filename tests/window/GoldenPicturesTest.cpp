@@ -4,6 +4,7 @@
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
+#include "translations/Language.h"
 
 #include <QDir>
 #include <QPainter>
@@ -14,10 +15,12 @@ namespace {
 
 const QString goldenFolder = QStringLiteral(PN_GOLDEN_DIR);
 
-// A state of the lesson and the events that lead to it from a new window.
+// A state of the lesson and the events that lead to it from a new window, in
+// Czech unless it says otherwise.
 struct LessonState {
     const char* name;
     std::function<void(TForm1&)> reach;
+    Language language = Language::Czech;
 };
 
 void PrintTo(const LessonState& state, std::ostream* out) { *out << state.name; }
@@ -76,6 +79,20 @@ const LessonState lessonStates[] = {
          StepScrollBarTo(form, -15);
          ClickButton1(form);
      }},
+    {"start_en", [](TForm1&) {}, Language::English},
+    {"minus_1_5_V_en",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, -15);
+     },
+     Language::English},
+    {"plus_0_8_V_tick_5_en",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 8);
+         TickCurrent(form, 5);
+     },
+     Language::English},
 };
 
 // The actual picture, faded, with every pixel that differs from the golden one
@@ -98,7 +115,19 @@ QImage differencePicture(const QImage& actual, const QImage& golden, int& differ
     return difference;
 }
 
-class GoldenPicturesTest : public WindowTest, public testing::WithParamInterface<LessonState> {};
+class GoldenPicturesTest : public WindowTest, public testing::WithParamInterface<LessonState> {
+protected:
+    void SetUp() override
+    {
+        useLanguage(GetParam().language);
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        useLanguage(Language::Czech);
+    }
+};
 
 TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
 {
