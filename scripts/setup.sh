@@ -4,8 +4,8 @@
 # tools, GoogleTest, the fonts the window names, Xvfb with xdotool for the
 # tests that drive the real program, strace for the test of its start, the
 # Debian and desktop tools that make and check its package and files, and
-# Google Benchmark with the X damage library for the benchmarks. Installs only what is missing, so a
-# second run costs nothing.
+# Google Benchmark with the X damage library for the benchmarks. Installs
+# only what is missing, so a second run costs nothing.
 set -euo pipefail
 
 packages=(
