@@ -1,7 +1,5 @@
 #include "toolkit/Application.h"
 
-#include "toolkit/ProgramStart.h"
-
 #include <QFont>
 #include <QStringList>
 #include <QStyle>
@@ -19,11 +17,26 @@ void installFixedLook()
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-Application::Application(int& argc, char** argv)
+namespace {
+
+QStringList argumentList(int argc, char** argv)
 {
-    const CommandLine commandLine = answerCommandLine(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, ProgramStartRules& rules)
+{
+    if (const auto answer = rules.answerBeforeQt(argumentList(argc, argv)))
+        answerAndExit(*answer);
     keepSessionBusFromStarting();
-    application_ = startGui(argc, argv, commandLine);
+    application_ = startGui(argc, argv, rules);
+    if (const auto answer = rules.readWhatQtLeft(argumentList(argc, argv)))
+        answerAndExit(*answer);
 }
 
 void Application::Initialize()

@@ -17,39 +17,10 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Použití: pn-prechod [VOLBA]
-Výuková simulace polovodičového přechodu P-N.
-
-  -h, --help             vypíše tuto nápovědu a skončí
-  -v, --version          vypíše verzi a skončí
-      --language JAZYK   jazyk programu: cs (čeština), nebo en (angličtina);
-                         bez volby jazyk národního prostředí
-
-Přijímá i standardní volby Qt, například -display a -platform.
-</source>
-        <translation>Usage: pn-prechod [OPTION]
-A teaching simulation of a semiconductor P-N junction.
-
-  -h, --help             print this help and exit
-  -v, --version          print the version and exit
-      --language LANG    the program&apos;s language: cs (Czech) or en (English);
-                         without it, the language of the locale
-
-Qt&apos;s standard options, such as -display and -platform, are accepted too.
-</translation>
-    </message>
-    <message>
         <source>pn-prechod: neznámý argument „%1“; viz „pn-prechod --help“.
 </source>
         <extracomment>%1: the argument as given</extracomment>
         <translation>pn-prechod: unknown argument &apos;%1&apos;; see &apos;pn-prechod --help&apos;.
-</translation>
-    </message>
-    <message>
-        <source>pn-prechod: volba „%1“ vyžaduje hodnotu; viz „pn-prechod --help“.
-</source>
-        <extracomment>%1: the option as given</extracomment>
-        <translation>pn-prechod: the option &apos;%1&apos; needs a value; see &apos;pn-prechod --help&apos;.
 </translation>
     </message>
     <message>
@@ -75,6 +46,52 @@ Ověřte, že displej běží a že jej tento uživatel smí používat.
         <translation>pn-prechod: cannot connect to the graphical display %1.
 Check that the display is running and that this user may use it.
 </translation>
+    </message>
+    <message>
+        <source>Použití: pn-prechod [VOLBA]
+Výuková simulace polovodičového přechodu P-N.
+
+</source>
+        <translation>Usage: pn-prechod [OPTION]
+A teaching simulation of a semiconductor P-N junction.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Bez volby --language mluví program jazykem národního prostředí:
+v anglickém anglicky, v každém jiném česky.
+Přijímá i standardní volby Qt, například -display a -platform.
+</source>
+        <translation>
+Without --language the program speaks the language of the locale:
+English in an English one, Czech in any other.
+Qt&apos;s standard options, such as -display and -platform, are accepted too.
+</translation>
+    </message>
+    <message>
+        <source>pn-prechod: %1; viz „pn-prechod --help“.
+</source>
+        <extracomment>%1: what Qt&apos;s command-line parser found wrong</extracomment>
+        <translation>pn-prechod: %1; see &apos;pn-prechod --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>vypíše tuto nápovědu a skončí</source>
+        <translation>print this help and exit</translation>
+    </message>
+    <message>
+        <source>vypíše verzi a skončí</source>
+        <translation>print the version and exit</translation>
+    </message>
+    <message>
+        <source>JAZYK</source>
+        <extracomment>the value of --language in the usage</extracomment>
+        <translation>LANG</translation>
+    </message>
+    <message>
+        <source>jazyk okna a zpráv: cs (česky), nebo en (anglicky)</source>
+        <translation>language of the window and messages: cs or en</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,161 @@
+#include "app/CommandLine.h"
+
+#include "translations/Language.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The texts the program prints on its terminal, in Czech; text() gives them
+// in the language in use.
+constexpr const char* UsageStart = QT_TRANSLATE_NOOP("CommandLine",
+                                                     "Použití: pn-prechod [VOLBA]\n"
+                                                     "Výuková simulace polovodičového přechodu P-N.\n"
+                                                     "\n");
+constexpr const char* UsageEnd =
+    QT_TRANSLATE_NOOP("CommandLine", "\n"
+                                     "Bez volby --language mluví program jazykem národního prostředí:\n"
+                                     "v anglickém anglicky, v každém jiném česky.\n"
+                                     "Přijímá i standardní volby Qt, například -display a -platform.\n");
+//: %1: the argument as given
+constexpr const char* UnknownArgument =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: neznámý argument „%1“; viz „pn-prechod --help“.\n");
+//: %1: what Qt's command-line parser found wrong
+constexpr const char* WrongOption = QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: %1; viz „pn-prechod --help“.\n");
+//: %1: the language as given
+constexpr const char* UnknownLanguage =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: neznámý jazyk „%1“; zvolte cs, nebo en.\n");
+constexpr const char* NoDisplay =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "pn-prechod: není k dispozici grafický displej, na kterém by se otevřelo okno.\n"
+                      "Spusťte program v grafickém prostředí, nebo nastavte DISPLAY na běžící X server.\n");
+//: %1: the display
+constexpr const char* UnreachableDisplay =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: nelze se připojit ke grafickému displeji %1.\n"
+                                     "Ověřte, že displej běží a že jej tento uživatel smí používat.\n");
+
+QString text(const char* source)
+{
+    return translated("CommandLine", source);
+}
+
+// The program's options, one row each: its names (one letter is written
+// -x, a word --word), the name of its value as the usage shows it (none for a
+// switch), and what the usage says of it.
+struct OptionRow {
+    QStringList names;
+    const char* valueName;
+    const char* description;
+};
+
+const OptionRow Options[] = {
+    {{"h", "help", "?"}, nullptr, QT_TRANSLATE_NOOP("CommandLine", "vypíše tuto nápovědu a skončí")},
+    {{"v", "version"}, nullptr, QT_TRANSLATE_NOOP("CommandLine", "vypíše verzi a skončí")},
+    {{"language"},
+     //: the value of --language in the usage
+     QT_TRANSLATE_NOOP("CommandLine", "JAZYK"),
+     QT_TRANSLATE_NOOP("CommandLine", "jazyk okna a zpráv: cs (česky), nebo en (anglicky)")},
+};
+
+QCommandLineOption parserOption(const OptionRow& row)
+{
+    return QCommandLineOption(row.names, QString(), row.valueName ? QStringLiteral("value") : QString());
+}
+
+const QString LanguageOption = QStringLiteral("language");
+
+// A parser that knows the program's options and, like Qt, takes -name and
+// --name alike.
+struct Parser {
+    QCommandLineParser parser;
+    explicit Parser(const QStringList& arguments)
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const OptionRow& row : Options)
+            parser.addOption(parserOption(row));
+        parsed = parser.parse(arguments);
+    }
+    bool parsed = false;
+};
+
+QString usage()
+{
+    QStringList left;
+    for (const OptionRow& row : Options) {
+        QStringList names;
+        for (const QString& name : row.names)
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        left << names.join(QStringLiteral(", ")) + (row.valueName ? u' ' + text(row.valueName) : QString());
+    }
+    const qsizetype width = std::ranges::max(left, {}, &QString::size).size();
+    QString usage = text(UsageStart);
+    for (std::size_t i = 0; i < std::size(Options); ++i)
+        usage += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) + text(Options[i].description) + u'\n';
+    return usage + text(UsageEnd);
+}
+
+// The first argument that gives the option `name`, as the user wrote it.
+QString argumentNaming(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(u'-') && argument.section(u'=', 0, 0).remove(QRegularExpression("^--?")) == name)
+            return argument;
+    }
+    return name;
+}
+
+TerminalAnswer refusal(const char* source, const QString& argument)
+{
+    return {2, QString(), text(source).arg(argument)};
+}
+
+} // namespace
+
+CommandLine::CommandLine(QStringList uiLanguages) : uiLanguages_(std::move(uiLanguages)) {}
+
+QString CommandLine::desktopId() const
+{
+    return QStringLiteral(PN_APP_ID);
+}
+
+std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arguments)
+{
+    // Qt's options are still among the arguments: only the language and the
+    // answers are read. A language that is no language is refused later, with
+    // the other arguments; the locale's speaks meanwhile.
+    const Parser parser(arguments);
+    const std::optional<Language> named = parser.parser.isSet(LanguageOption)
+        ? languageNamed(parser.parser.value(LanguageOption))
+        : std::nullopt;
+    useLanguage(named.value_or(languageFor(uiLanguages_)));
+
+    if (parser.parser.isSet(QStringLiteral("version")))
+        return TerminalAnswer{0, QStringLiteral("pn-prechod " PN_VERSION "\n"), QString()};
+    if (parser.parser.isSet(QStringLiteral("help")))
+        return TerminalAnswer{0, usage(), QString()};
+    return std::nullopt;
+}
+
+std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arguments)
+{
+    const Parser parser(arguments);
+    if (!parser.parser.unknownOptionNames().isEmpty())
+        return refusal(UnknownArgument, argumentNaming(arguments, parser.parser.unknownOptionNames().front()));
+    if (!parser.parsed)
+        return refusal(WrongOption, parser.parser.errorText());
+    if (!parser.parser.positionalArguments().isEmpty())
+        return refusal(UnknownArgument, parser.parser.positionalArguments().front());
+    if (parser.parser.isSet(LanguageOption) && !languageNamed(parser.parser.value(LanguageOption)))
+        return refusal(UnknownLanguage, parser.parser.value(LanguageOption));
+    return std::nullopt;
+}
+
+QString CommandLine::noDisplayMessage(const QString& display) const
+{
+    if (display.isEmpty())
+        return text(NoDisplay);
+    return text(UnreachableDisplay).arg(display);
+}

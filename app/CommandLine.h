@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/ProgramStart.h"
+
+#include <QLocale>
+#include <QStringList>
+
+// The program's command line: its options, its id and version, and the texts
+// it prints on its terminal. The options are declared in one table in
+// CommandLine.cpp; Qt's own options are Qt's, which takes them first.
+class CommandLine final : public ProgramStartRules {
+public:
+    // The locale's user-interface languages, most wanted first, as
+    // QLocale::uiLanguages() lists them, decide the language unless the
+    // arguments name one.
+    explicit CommandLine(QStringList uiLanguages = QLocale::system().uiLanguages());
+
+    QString desktopId() const override;
+    // First sets the language the program speaks (useLanguage): the one
+    // --language names (cs or en), else the locale's (languageFor). Then
+    // --help prints the usage and --version the version in it, as
+    // QCommandLineParser does: the version wins over the usage.
+    std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) override;
+    // Any argument the program does not declare, and a language other than
+    // cs and en, is refused with exit code 2 and one line that names it.
+    std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
+    QString noDisplayMessage(const QString& display) const override;
+
+private:
+    QStringList uiLanguages_;
+};

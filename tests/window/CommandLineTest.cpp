@@ -1,0 +1,194 @@
+#include "app/CommandLine.h"
+
+#include "translations/Language.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// The arguments as main receives them: the program's name first.
+QStringList withName(const QStringList& arguments)
+{
+    return QStringList{QStringLiteral("pn-prechod")} + arguments;
+}
+
+const QString Usage = QStringLiteral("Usage: pn-prechod [OPTION]\n");
+
+const QStringList EnglishLocale = {"en-GB", "en-Latn-GB"};
+const QStringList CzechLocale = {"cs-CZ", "cs-Latn-CZ", "cs"};
+
+// The command line sets the language the program speaks; each test leaves it Czech, as it was.
+class CommandLineTest : public testing::Test {
+protected:
+    void TearDown() override { useLanguage(Language::Czech); }
+};
+const QString Version = QStringLiteral("pn-prechod " PN_VERSION "\n");
+
+struct BeforeQtCase {
+    const char* name;
+    QStringList arguments;
+    QString standardOutputStart; // empty: no answer, Qt starts
+};
+
+void PrintTo(const BeforeQtCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class BeforeQt : public CommandLineTest, public testing::WithParamInterface<BeforeQtCase> {};
+
+TEST_P(BeforeQt, HelpAndVersionAreAnsweredWhateverElseIsGiven)
+{
+    const BeforeQtCase& row = GetParam();
+    const std::optional<TerminalAnswer> answer =
+        CommandLine(EnglishLocale).answerBeforeQt(withName(row.arguments));
+    ASSERT_EQ(answer.has_value(), !row.standardOutputStart.isEmpty());
+    if (answer) {
+        EXPECT_EQ(answer->exitCode, 0);
+        EXPECT_TRUE(answer->standardOutput.startsWith(row.standardOutputStart)) << answer->standardOutput.toStdString();
+        EXPECT_TRUE(answer->standardError.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BeforeQt,
+    testing::Values(BeforeQtCase{"None", {}, {}}, BeforeQtCase{"LongHelp", {"--help"}, Usage},
+                    BeforeQtCase{"ShortHelp", {"-h"}, Usage}, BeforeQtCase{"QuestionMarkHelp", {"-?"}, Usage},
+                    BeforeQtCase{"SingleDashWord", {"-help"}, Usage},
+                    BeforeQtCase{"LongVersion", {"--version"}, Version}, BeforeQtCase{"ShortVersion", {"-v"}, Version},
+                    BeforeQtCase{"VersionWinsOverHelp", {"-h", "--version"}, Version},
+                    // Qt has not yet taken its options, so nothing else is refused yet.
+                    BeforeQtCase{"AmongQtsOptionsAndUnknownOnes", {"-reverse", "--help", "--bogus", "x"}, Usage},
+                    // Qt's options that hold a v or an h are words, not letters.
+                    BeforeQtCase{"QtOptionsWithTheLettersOfShortOptions", {"-visual", "default", "-reverse", "-nograb"}, {}},
+                    BeforeQtCase{"CompactedShortOptions", {"-hv"}, {}},
+                    BeforeQtCase{"UnknownOnly", {"--bogus", "lesson.txt"}, {}},
+                    BeforeQtCase{"LanguageAndHelp", {"--language", "en", "--help"}, Usage},
+                    BeforeQtCase{"UnknownLanguageAndHelp", {"--language", "de", "--help"}, Usage},
+                    BeforeQtCase{"LanguageOnly", {"--language=cs"}, {}}),
+    [](const testing::TestParamInfo<BeforeQtCase>& info) { return std::string(info.param.name); });
+
+QString unknown(const char* argument)
+{
+    return QStringLiteral("pn-prechod: unknown argument '%1'; see 'pn-prechod --help'.\n").arg(QString::fromUtf8(argument));
+}
+
+TEST_F(CommandLineTest, RefusesWhateverQtLeftInOneLine)
+{
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QString standardError; // empty: accepted
+    };
+    const Row rows[] = {
+        {"nothing left", {}, {}},
+        {"an unknown option", {"--fullscreen"}, unknown("--fullscreen")},
+        {"a single-dash unknown option", {"-sync"}, unknown("-sync")},
+        {"an unknown option with a value", {"--colour=red"}, unknown("--colour=red")},
+        {"a file name", {"lesson.txt"}, unknown("lesson.txt")},
+        {"letters run together", {"-hv"}, unknown("-hv")},
+        {"the first of several", {"-x", "y", "--z"}, unknown("-x")},
+        {"a positional after the options' end", {"--", "-x"}, unknown("-x")},
+        {"a language", {"--language", "cs"}, {}},
+        {"an unknown language", {"--language", "de"},
+         QStringLiteral("pn-prechod: unknown language 'de'; choose cs or en.\n")},
+        {"a language without its value", {"--language"},
+         QStringLiteral("pn-prechod: Missing value after '--language'.; see 'pn-prechod --help'.\n")},
+    };
+    CommandLine commandLine(EnglishLocale);
+    for (const Row& row : rows) {
+        commandLine.answerBeforeQt(withName(row.arguments));
+        const std::optional<TerminalAnswer> answer = commandLine.readWhatQtLeft(withName(row.arguments));
+        ASSERT_EQ(answer.has_value(), !row.standardError.isEmpty()) << row.name;
+        if (answer) {
+            EXPECT_EQ(answer->exitCode, 2) << row.name;
+            EXPECT_EQ(answer->standardError, row.standardError) << row.name;
+            EXPECT_TRUE(answer->standardOutput.isEmpty()) << row.name;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, UsageListsEveryOptionInItsColumn)
+{
+    const QString usage = CommandLine(EnglishLocale).answerBeforeQt(withName({"--help"}))->standardOutput;
+    EXPECT_TRUE(usage.contains(u"\n  -h, --help, -?   print this help and exit\n"
+                               u"  -v, --version    print the version and exit\n"
+                               u"  --language LANG  language of the window and messages: cs or en\n"))
+        << usage.toStdString();
+}
+
+TEST_F(CommandLineTest, SpeaksCzechInACzechLocale)
+{
+    CommandLine czech(CzechLocale);
+    const QString usage = czech.answerBeforeQt(withName({"--help"}))->standardOutput;
+    EXPECT_TRUE(usage.startsWith(u"Použití: pn-prechod")) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(u"  -v, --version     vypíše verzi a skončí\n")) << usage.toStdString();
+    EXPECT_EQ(czech.answerBeforeQt(withName({"--version"}))->standardOutput, Version);
+    EXPECT_EQ(czech.readWhatQtLeft(withName({"x"}))->standardError,
+              QStringLiteral("pn-prechod: neznámý argument „x“; viz „pn-prechod --help“.\n"));
+    EXPECT_EQ(czech.readWhatQtLeft(withName({"--language", "de"}))->standardError,
+              QStringLiteral("pn-prechod: neznámý jazyk „de“; zvolte cs, nebo en.\n"));
+}
+
+TEST_F(CommandLineTest, NoDisplayMessageIsTwoLinesThatNameTheDisplay)
+{
+    const struct {
+        QStringList locale;
+        QString start;
+    } languages[] = {
+        {EnglishLocale, QStringLiteral("pn-prechod: there is no graphical display")},
+        {CzechLocale, QStringLiteral("pn-prechod: není k dispozici grafický displej")},
+    };
+    for (const auto& language : languages) {
+        CommandLine commandLine(language.locale);
+        commandLine.answerBeforeQt(withName({}));
+        EXPECT_TRUE(commandLine.noDisplayMessage({}).startsWith(language.start));
+        for (const QString& display : {QString(), QStringLiteral("DISPLAY=:7")}) {
+            const QString message = commandLine.noDisplayMessage(display);
+            EXPECT_EQ(message.count(u'\n'), 2) << message.toStdString();
+            EXPECT_TRUE(message.endsWith(u'\n'));
+            EXPECT_EQ(message.contains(u"DISPLAY=:7"), !display.isEmpty()) << message.toStdString();
+        }
+    }
+}
+
+// The locale's user-interface languages as Qt lists them (from LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG), and --language, decide the language before the first text is printed.
+TEST_F(CommandLineTest, LanguageFollowsTheLocaleUnlessTheOptionNamesOne)
+{
+    struct Row {
+        const char* name;
+        QStringList uiLanguages;
+        QStringList arguments;
+        Language expected;
+    };
+    const Row rows[] = {
+        {"British English", EnglishLocale, {}, Language::English},
+        {"bare en", {"en", "en-Latn-US", "en-US"}, {}, Language::English},
+        {"Czech", CzechLocale, {}, Language::Czech},
+        {"C or POSIX", {"C"}, {}, Language::Czech},
+        {"no language at all", {}, {}, Language::Czech},
+        {"German", {"de-DE", "de-Latn-DE", "de"}, {}, Language::Czech},
+        {"German, then English", {"de", "de-DE", "en", "en-US"}, {}, Language::English},
+        {"Czech before English", {"cs", "en"}, {}, Language::Czech},
+        {"Kashubian is not Czech", {"csb-PL", "en"}, {}, Language::English},
+        {"--language en in a Czech locale", CzechLocale, {"--language", "en"}, Language::English},
+        {"--language cs in an English locale", EnglishLocale, {"--language", "cs"}, Language::Czech},
+        {"--language=en", {"C"}, {"--language=en"}, Language::English},
+        {"-language en, as Qt takes options", {"C"}, {"-language", "en"}, Language::English},
+        {"the last --language", {"C"}, {"--language", "cs", "--language", "en"}, Language::English},
+        {"among Qt's options", {"C"}, {"-display", ":1", "--language", "en", "-reverse"}, Language::English},
+        {"an unknown language: the locale's", EnglishLocale, {"--language", "de"}, Language::English},
+        {"a code in capitals is unknown", CzechLocale, {"--language", "EN"}, Language::Czech},
+    };
+    for (const Row& row : rows) {
+        useLanguage(row.expected == Language::Czech ? Language::English : Language::Czech);
+        CommandLine(row.uiLanguages).answerBeforeQt(withName(row.arguments));
+        EXPECT_EQ(languageInUse(), row.expected) << row.name;
+    }
+}
+
+} // namespace
