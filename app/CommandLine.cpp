@@ -93,7 +93,8 @@ QString usage()
     const qsizetype width = std::ranges::max(left, {}, &QString::size).size();
     QString usage = text(UsageStart);
     for (std::size_t i = 0; i < std::size(Options); ++i)
-        usage += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) + text(Options[i].description) + u'\n';
+        usage += QStringLiteral("  ") + left[qsizetype(i)].leftJustified(width + 2) + text(Options[i].description)
+            + u'\n';
     return usage + text(UsageEnd);
 }
 

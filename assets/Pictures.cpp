@@ -50,7 +50,7 @@ QImage drawPicture(PictureKey key)
 const QImage& picture(PictureKey key)
 {
     // The charts' titles are in the language in use.
-    static std::array<std::array<QImage, PictureKeyCount>, 2> cache;
+    static std::array<std::array<QImage, PictureKeyCount>, LanguageCount> cache;
     QImage& image = cache[static_cast<std::size_t>(languageInUse())][static_cast<std::size_t>(key)];
     if (image.isNull())
         image = drawPicture(key);

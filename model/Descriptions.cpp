@@ -10,11 +10,11 @@ namespace {
 
 // Every sentence below is one a screen reader reads; %1 stands for the voltage.
 
-const char* const apart = QT_TRANSLATE_NOOP("Descriptions", "Polovodiče typu P a N jsou odděleny. Stiskem START "
-                                                            "vznikne přechod P-N.");
-const char* const forming = QT_TRANSLATE_NOOP("Descriptions", "Přechod P-N se vytváří: elektrony a díry difundují "
-                                                              "přes rozhraní, rekombinují a u rozhraní vzniká "
-                                                              "ochuzená vrstva.");
+const char* const apart =
+    QT_TRANSLATE_NOOP("Descriptions", "Polovodiče typu P a N jsou odděleny. Stiskem START vznikne přechod P-N.");
+const char* const forming =
+    QT_TRANSLATE_NOOP("Descriptions", "Přechod P-N se vytváří: elektrony a díry difundují přes rozhraní, "
+                                      "rekombinují a u rozhraní vzniká ochuzená vrstva.");
 
 // The band diagram after the formation, by the highest position of each voltage range.
 struct RangeSentence {
@@ -22,13 +22,14 @@ struct RangeSentence {
     const char* sentence;
 };
 constexpr RangeSentence formedSentences[] = {
-    {RestPosition - 1, QT_TRANSLATE_NOOP("Descriptions", "Vnější napětí %1 v závěrném směru: ochuzená vrstva je "
-                                                         "širší než bez napětí a proud téměř neprochází.")},
-    {RestPosition, QT_TRANSLATE_NOOP("Descriptions", "Bez vnějšího napětí: přechod je v rovnováze a proud "
-                                                     "neprochází.")},
+    {RestPosition - 1,
+     QT_TRANSLATE_NOOP("Descriptions", "Vnější napětí %1 v závěrném směru: ochuzená vrstva je širší než "
+                                       "bez napětí a proud téměř neprochází.")},
+    {RestPosition,
+     QT_TRANSLATE_NOOP("Descriptions", "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází.")},
     {FirstConductingPosition - 1,
-     QT_TRANSLATE_NOOP("Descriptions", "Vnější napětí %1 v propustném směru: ochuzená vrstva je užší než bez napětí "
-                                       "a proud zatím téměř neprochází.")},
+     QT_TRANSLATE_NOOP("Descriptions", "Vnější napětí %1 v propustném směru: ochuzená vrstva je užší než "
+                                       "bez napětí a proud zatím téměř neprochází.")},
     {std::numeric_limits<int>::max(),
      QT_TRANSLATE_NOOP("Descriptions", "Vnější napětí %1 v propustném směru: ochuzená vrstva je velmi úzká a "
                                        "přechodem prochází proud.")},
@@ -36,15 +37,18 @@ constexpr RangeSentence formedSentences[] = {
 
 const char* const operatingPoint = QT_TRANSLATE_NOOP("Descriptions", "Pracovní bod při napětí %1.");
 
-const char* const beforeContact = QT_TRANSLATE_NOOP("Descriptions", "Před spojením: v polovodiči P převládají díry, "
-                                                                    "v polovodiči N elektrony.");
-const char* const nearEquilibrium = QT_TRANSLATE_NOOP("Descriptions", "Přechod v rovnováze nebo při malém napětí: "
-                                                                      "koncentrace děr a elektronů se strmě mění v "
-                                                                      "ochuzené vrstvě u rozhraní.");
-const char* const reverse = QT_TRANSLATE_NOOP("Descriptions", "Napětí v závěrném směru: ochuzená vrstva je širší a "
-                                                              "koncentrace minoritních nositelů u ní klesá.");
-const char* const forward = QT_TRANSLATE_NOOP("Descriptions", "Napětí v propustném směru: ochuzená vrstva je užší a "
-                                                              "koncentrace minoritních nositelů u přechodu roste.");
+const char* const beforeContact =
+    QT_TRANSLATE_NOOP("Descriptions", "Před spojením: v polovodiči P převládají díry, v polovodiči N "
+                                      "elektrony.");
+const char* const nearEquilibrium =
+    QT_TRANSLATE_NOOP("Descriptions", "Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů "
+                                      "se strmě mění v ochuzené vrstvě u rozhraní.");
+const char* const reverse =
+    QT_TRANSLATE_NOOP("Descriptions", "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace "
+                                      "minoritních nositelů u ní klesá.");
+const char* const forward =
+    QT_TRANSLATE_NOOP("Descriptions", "Napětí v propustném směru: ochuzená vrstva je užší a koncentrace "
+                                      "minoritních nositelů u přechodu roste.");
 
 std::string sentence(const char* source, const Translation& translation)
 {

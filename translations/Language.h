@@ -9,6 +9,7 @@
 // The languages of the program: its own, Czech, in which every text is
 // written, and English, a translation made with Qt's translation tools.
 enum class Language { Czech, English };
+inline constexpr int LanguageCount = 2;
 
 // The language for a locale's user-interface languages, most wanted first, as
 // QLocale::uiLanguages() lists them ("en-GB", "cs-CZ", "C"): the first that is

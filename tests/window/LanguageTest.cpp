@@ -24,7 +24,8 @@ void expectReadOutFitsEveryVoltage(TForm1& form)
         EXPECT_TRUE(inside.contains(readOut)) << text << " reaches x " << readOut.right();
         for (QWidget* neighbour : {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.ScrollBar1),
                                    static_cast<QWidget*>(form.Label4), static_cast<QWidget*>(form.Label5)})
-            EXPECT_FALSE(readOut.intersects(neighbour->geometry())) << text << " covers " << neighbour->objectName().toStdString();
+            EXPECT_FALSE(readOut.intersects(neighbour->geometry()))
+                << text << " covers " << neighbour->objectName().toStdString();
     }
 }
 
