@@ -149,6 +149,8 @@ void TForm1::createComponents()
 void TForm1::nameForScreenReaders()
 {
     ScrollBar1->setAccessibleName(translated("Window", "Vnější napětí"));
+    ScrollBar1->positionsPerUnit = PositionsPerVolt;
+    ScrollBar1->speak = [](int position) { return QString::fromStdString(VoltageText(position, ModelTexts())); };
     PaintBox1->setAccessibleName(translated("Window", "Pásový diagram přechodu P-N"));
     PaintBox2->setAccessibleName(translated("Window", "Voltampérová charakteristika diody"));
     for (const ChartPicture& chart : chartPictures) {

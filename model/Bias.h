@@ -7,6 +7,9 @@
 // What the external voltage decides. A position is the scroll position, the voltage in tenths
 // of a volt, from -30 to 8.
 
+// Positions in one volt: a position is a tenth of a volt.
+inline constexpr int PositionsPerVolt = 10;
+
 // The position before START and after STOP: 0 V.
 inline constexpr int RestPosition = 0;
 

@@ -1,28 +1,45 @@
 #!/usr/bin/env bash
-# Installs what the program needs to build, run and be tested on Debian 12:
-# the compiler and CMake, Qt 6 with its Wayland platform and its translation
-# tools, GoogleTest, the fonts the window names, Xvfb with xdotool for the
-# tests that drive the real program, strace for the test of its start, the
-# Debian and desktop tools that make and check its package and files, and
-# Google Benchmark with the X damage library for the benchmarks. Installs
-# only what is missing, so a second run costs nothing.
+# Installs what the program needs on Debian 12, with apt-get, only what is
+# missing, so a second run costs nothing.
+#
+#   setup.sh               what building, running and packaging it need: the
+#                          compiler and CMake, Qt 6 with its Wayland platform
+#                          and its translation tools, the fonts the window
+#                          names, and the Debian tools cpack uses for the
+#                          package
+#   setup.sh --tests       that, and what the tests need besides
+#   setup.sh --benchmarks  that, the tests' needs, and the benchmarks'
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-wayland libgtest-dev libx11-dev
+  qt6-base-dev qt6-wayland
   # Qt's translation tools: the build compiles the translations into the program
   qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool strace
-  dpkg-dev file man-db lintian desktop-file-utils appstream
+  dpkg-dev file
+)
+tests=(
+  libgtest-dev libx11-dev
+  # Xvfb with xdotool for the tests that drive the real program, strace for
+  # the test of its start, the tools that check its package and files
+  xvfb xdotool strace man-db lintian desktop-file-utils appstream
   # D-Bus and the AT-SPI bus with its Python client, for the test that reads
   # the window as a screen reader does; Qt's private headers, for the tests
   # that switch Qt's accessibility on without a screen reader
   dbus at-spi2-core python3-pyatspi qt6-base-private-dev
-  # Google Benchmark and the X damage library, for the benchmarks
-  libbenchmark-dev libxdamage-dev
 )
+benchmarks=(
+  # Google Benchmark and the X damage library; valgrind counts instructions
+  libbenchmark-dev libxdamage-dev valgrind
+)
+
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${tests[@]}") ;;
+  --benchmarks) packages+=("${tests[@]}" "${benchmarks[@]}") ;;
+  *) echo "usage: setup.sh [--tests | --benchmarks]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --tests
 
 # Qt wants a private runtime folder; give the tests one of their own.
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -16,7 +16,7 @@ run_suite() {
   local folder=$1
   shift
   echo "== $folder"
-  cmake -S "$root" -B "$root/$folder" -G Ninja "$@" >/dev/null
+  cmake -S "$root" -B "$root/$folder" -G Ninja -DBUILD_TESTING=ON "$@" >/dev/null
   cmake --build "$root/$folder"
   ctest --test-dir "$root/$folder" --output-on-failure -j2
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/OneEvent.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Picture.h"
@@ -79,7 +80,8 @@ public:
     }
 };
 
-// The scroll bar's value, which a screen reader may set like the user; a disabled bar ignores it.
+// The scroll bar's value in its unit, which a screen reader may set like the
+// user; a disabled bar ignores it.
 class ScrollBarValue : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ScrollBarValue(ScrollBar* scrollBar)
@@ -98,19 +100,15 @@ public:
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)
-            return QString::number(scrollBar_->value());
+            return scrollBar_->valueText();
         return QAccessibleWidget::text(type);
     }
 
-    QVariant currentValue() const override { return scrollBar_->value(); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        if (scrollBar_->isEnabled())
-            scrollBar_->setValue(qRound(value.toDouble()));
-    }
-    QVariant maximumValue() const override { return scrollBar_->maximum(); }
-    QVariant minimumValue() const override { return scrollBar_->minimum(); }
-    QVariant minimumStepSize() const override { return scrollBar_->singleStep(); }
+    QVariant currentValue() const override { return scrollBar_->valueOf(scrollBar_->position()); }
+    void setCurrentValue(const QVariant& value) override { scrollBar_->moveTo(scrollBar_->positionOf(value.toDouble())); }
+    QVariant maximumValue() const override { return scrollBar_->valueOf(scrollBar_->maximum()); }
+    QVariant minimumValue() const override { return scrollBar_->valueOf(scrollBar_->minimum()); }
+    QVariant minimumStepSize() const override { return scrollBar_->valueOf(1); }
 
 private:
     ScrollBar* scrollBar_;
@@ -155,6 +153,8 @@ void installAccessibility()
 
 void describe(QWidget* widget, const QString& description)
 {
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
+    OneEvent::apply(widget, OneEvent::What::Description, [widget, description] {
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    });
 }

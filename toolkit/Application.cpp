@@ -1,5 +1,7 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QFont>
 #include <QStringList>
 #include <QStyle>
@@ -41,6 +43,7 @@ Application::Application(int& argc, char** argv, ProgramStartRules& rules)
 
 void Application::Initialize()
 {
+    installAccessibility();
     installFontSubstitutes();
     installFixedLook();
 }

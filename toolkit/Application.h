@@ -23,6 +23,7 @@ public:
     // arguments ask for no window, are refused, or Qt cannot start.
     Application(int& argc, char** argv, ProgramStartRules& rules);
 
+    // Installs the program's fonts, its look and the components' accessibility.
     void Initialize();
 
     template <typename Window>

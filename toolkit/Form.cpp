@@ -1,7 +1,5 @@
 #include "toolkit/Form.h"
 
-#include "toolkit/Accessibility.h"
-
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -9,7 +7,6 @@
 Form::Form()
     : client_(new QWidget)
 {
-    installAccessibility();
     auto* scrollArea = new QScrollArea(this);
     QPalette colors = client_->palette();
     colors.setColor(QPalette::Window, Qt::white);

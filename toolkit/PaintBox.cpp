@@ -1,5 +1,7 @@
 #include "toolkit/PaintBox.h"
 
+#include "toolkit/OneEvent.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,8 +15,14 @@ PaintBox::PaintBox(QWidget* parent)
 
 void PaintBox::repaintNow()
 {
-    drawingValid_ = false;
-    repaint();
+    // Within a walk a repaint of the whole window, held for another box,
+    // may already have run the handler after this request.
+    OneEvent::apply(this, OneEvent::What::Repaint, [this, runs = handlerRuns_] {
+        if (handlerRuns_ != runs)
+            return;
+        drawingValid_ = false;
+        repaint();
+    });
 }
 
 void PaintBox::uncovered(const QRect& area)
@@ -55,6 +63,7 @@ bool PaintBox::onlyUncovered(const QRegion& region) const
 
 void PaintBox::runHandler(QPainter& painter)
 {
+    ++handlerRuns_;
     canvas_.begin(&painter, parentColor());
     if (onPaint)
         onPaint(canvas_);

@@ -1,5 +1,6 @@
 #include "toolkit/Picture.h"
 
+#include "toolkit/OneEvent.h"
 #include "toolkit/PaintBox.h"
 
 #include <QMoveEvent>
@@ -89,6 +90,7 @@ void Picture::uncover(const QRect& area)
     // Before the window is on the screen it is painted whole when it shows.
     if (!parentWidget()->isVisible() || !window()->testAttribute(Qt::WA_Mapped))
         return;
+    OneEvent::quiet(window());
     // Components are not added while the window runs, so the paint boxes are
     // looked up again only when the number of siblings changed.
     const QObjectList& siblings = parentWidget()->children();

@@ -14,6 +14,8 @@
 namespace {
 
 const QString goldenFolder = QStringLiteral(PN_GOLDEN_DIR);
+// Where a mismatch leaves the actual picture and the difference: the build tree.
+const QString mismatchFolder = QStringLiteral(PN_GOLDEN_MISMATCH_DIR);
 
 // A state of the lesson and the events that lead to it from a new window, in
 // Czech unless it says otherwise.
@@ -149,8 +151,9 @@ TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
     if (actual == golden)
         return;
 
-    const QString actualPath = goldenFolder + "/" + state.name + ".actual.png";
-    const QString differencePath = goldenFolder + "/" + state.name + ".diff.png";
+    ASSERT_TRUE(QDir().mkpath(mismatchFolder)) << mismatchFolder.toStdString();
+    const QString actualPath = mismatchFolder + "/" + state.name + ".actual.png";
+    const QString differencePath = mismatchFolder + "/" + state.name + ".diff.png";
     actual.save(actualPath);
     ASSERT_EQ(actual.size(), golden.size()) << "the window in the state " << state.name << " has another size; actual: "
                                             << actualPath.toStdString();
