@@ -44,7 +44,8 @@ QString text(const char* source)
 
 // The program's options, one row each: its names (one letter is written
 // -x, a word --word), the name of its value as the usage shows it (none for a
-// switch), and what the usage says of it.
+// switch), and what the usage says of it. Declaring an option is adding its
+// row; CommandLine::isSet and CommandLine::value read it.
 struct OptionRow {
     QStringList names;
     const char* valueName;
@@ -60,26 +61,16 @@ const OptionRow Options[] = {
      QT_TRANSLATE_NOOP("CommandLine", "jazyk okna a zpráv: cs (česky), nebo en (anglicky)")},
 };
 
-QCommandLineOption parserOption(const OptionRow& row)
+// Teaches the parser the program's options and, as Qt does, to take -name
+// and --name alike.
+void declareOptions(QCommandLineParser& parser)
 {
-    return QCommandLineOption(row.names, QString(), row.valueName ? QStringLiteral("value") : QString());
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& row : Options)
+        parser.addOption(QCommandLineOption(row.names, QString(), row.valueName ? QStringLiteral("value") : QString()));
 }
 
 const QString LanguageOption = QStringLiteral("language");
-
-// A parser that knows the program's options and, like Qt, takes -name and
-// --name alike.
-struct Parser {
-    QCommandLineParser parser;
-    explicit Parser(const QStringList& arguments)
-    {
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        for (const OptionRow& row : Options)
-            parser.addOption(parserOption(row));
-        parsed = parser.parse(arguments);
-    }
-    bool parsed = false;
-};
 
 QString usage()
 {
@@ -115,7 +106,10 @@ TerminalAnswer refusal(const char* source, const QString& argument)
 
 } // namespace
 
-CommandLine::CommandLine(QStringList uiLanguages) : uiLanguages_(std::move(uiLanguages)) {}
+CommandLine::CommandLine(QStringList uiLanguages) : uiLanguages_(std::move(uiLanguages))
+{
+    declareOptions(parser_);
+}
 
 QString CommandLine::desktopId() const
 {
@@ -127,30 +121,31 @@ std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arg
     // Qt's options are still among the arguments: only the language and the
     // answers are read. A language that is no language is refused later, with
     // the other arguments; the locale's speaks meanwhile.
-    const Parser parser(arguments);
-    const std::optional<Language> named = parser.parser.isSet(LanguageOption)
-        ? languageNamed(parser.parser.value(LanguageOption))
-        : std::nullopt;
+    QCommandLineParser parser;
+    declareOptions(parser);
+    parser.parse(arguments);
+    const std::optional<Language> named =
+        parser.isSet(LanguageOption) ? languageNamed(parser.value(LanguageOption)) : std::nullopt;
     useLanguage(named.value_or(languageFor(uiLanguages_)));
 
-    if (parser.parser.isSet(QStringLiteral("version")))
+    if (parser.isSet(QStringLiteral("version")))
         return TerminalAnswer{0, QStringLiteral("pn-prechod " PN_VERSION "\n"), QString()};
-    if (parser.parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help")))
         return TerminalAnswer{0, usage(), QString()};
     return std::nullopt;
 }
 
 std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arguments)
 {
-    const Parser parser(arguments);
-    if (!parser.parser.unknownOptionNames().isEmpty())
-        return refusal(UnknownArgument, argumentNaming(arguments, parser.parser.unknownOptionNames().front()));
-    if (!parser.parsed)
-        return refusal(WrongOption, parser.parser.errorText());
-    if (!parser.parser.positionalArguments().isEmpty())
-        return refusal(UnknownArgument, parser.parser.positionalArguments().front());
-    if (parser.parser.isSet(LanguageOption) && !languageNamed(parser.parser.value(LanguageOption)))
-        return refusal(UnknownLanguage, parser.parser.value(LanguageOption));
+    const bool parsed = parser_.parse(arguments);
+    if (!parser_.unknownOptionNames().isEmpty())
+        return refusal(UnknownArgument, argumentNaming(arguments, parser_.unknownOptionNames().front()));
+    if (!parsed)
+        return refusal(WrongOption, parser_.errorText());
+    if (!parser_.positionalArguments().isEmpty())
+        return refusal(UnknownArgument, parser_.positionalArguments().front());
+    if (parser_.isSet(LanguageOption) && !languageNamed(parser_.value(LanguageOption)))
+        return refusal(UnknownLanguage, parser_.value(LanguageOption));
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/ProgramStart.h"
 
+#include <QCommandLineParser>
 #include <QLocale>
 #include <QStringList>
 
@@ -26,6 +27,12 @@ public:
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
     QString noDisplayMessage(const QString& display) const override;
 
+    // After readWhatQtLeft: whether an option of the table was given (by
+    // any of its names), and its value.
+    bool isSet(const QString& name) const { return parser_.isSet(name); }
+    QString value(const QString& name) const { return parser_.value(name); }
+
 private:
     QStringList uiLanguages_;
+    QCommandLineParser parser_;
 };
