@@ -3,27 +3,27 @@
 #include "toolkit/ProgramStart.h"
 
 #include <QCommandLineParser>
-
-// The language of what the program prints on its terminal.
-enum class TerminalLanguage { English, Czech };
-
-// Czech when the locale of messages (LC_ALL, else LC_MESSAGES, else LANG)
-// is Czech; English otherwise.
-TerminalLanguage terminalLanguage();
+#include <QLocale>
+#include <QStringList>
 
 // The program's command line: its options, its id and version, and the texts
 // it prints on its terminal. The options are declared in one table in
 // CommandLine.cpp; Qt's own options are Qt's, which takes them first.
 class CommandLine final : public ProgramStartRules {
 public:
-    explicit CommandLine(TerminalLanguage language = terminalLanguage());
+    // The locale's user-interface languages, most wanted first, as
+    // QLocale::uiLanguages() lists them, decide the language unless the
+    // arguments name one.
+    explicit CommandLine(QStringList uiLanguages = QLocale::system().uiLanguages());
 
     QString desktopId() const override;
-    // --help prints the usage and --version the version, as
+    // First sets the language the program speaks (useLanguage): the one
+    // --language names (cs or en), else the locale's (languageFor). Then
+    // --help prints the usage and --version the version in it, as
     // QCommandLineParser does: the version wins over the usage.
-    std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) const override;
-    // Any argument the program does not declare is refused with exit code 2
-    // and one line that names it.
+    std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) override;
+    // Any argument the program does not declare, and a language other than
+    // cs and en, is refused with exit code 2 and one line that names it.
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
     QString noDisplayMessage(const QString& display) const override;
 
@@ -35,6 +35,6 @@ public:
     bool fullScreen() const { return isSet(QStringLiteral("full-screen")); }
 
 private:
-    TerminalLanguage language_;
+    QStringList uiLanguages_;
     QCommandLineParser parser_;
 };

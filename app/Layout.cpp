@@ -1,9 +1,5 @@
 #include "app/Layout.h"
 
-#include "model/Bias.h"
-
-#include <string>
-
 namespace {
 
 constexpr Panel* TForm1::*Window = nullptr;
@@ -58,9 +54,6 @@ constexpr ComponentRecord timer(const char* name, Timer* TForm1::*slot, int inte
 
 constexpr unsigned clWhite = 0xFFFFFF;
 constexpr unsigned clSkyBlue = 0xA6CAF0;
-
-// The read-out of the scroll bar's stored position.
-const std::string restReadOut = VoltageReadOut(RestPosition);
 
 const ComponentRecord layout[] = {
     image("Image71", &TForm1::Image71, Window, 266, 377, 289, 217, CurrentVoltagePicture, Shown, Opaque),
@@ -135,7 +128,8 @@ const ComponentRecord layout[] = {
     label("Label3", &TForm1::Label3, &TForm1::Panel1, 799, 16, "N", FontId::SideTitle),
 
     panel("Panel2", &TForm1::Panel2, -8, 288, 185, 129, clSkyBlue, 3),
-    label("Label1", &TForm1::Label1, &TForm1::Panel2, 28, 69, restReadOut.c_str(), FontId::ReadOut),
+    // Its caption is the read-out of the scroll bar's stored position, in the language in use: the window writes it.
+    label("Label1", &TForm1::Label1, &TForm1::Panel2, 28, 69, "", FontId::ReadOut),
     label("Label4", &TForm1::Label4, &TForm1::Panel2, 160, 93, "+", FontId::Polarity),
     label("Label5", &TForm1::Label5, &TForm1::Panel2, 16, 93, "-", FontId::Polarity),
     {.name = "ScrollBar1", .slot = &TForm1::ScrollBar1, .parent = &TForm1::Panel2, .left = 32, .top = 96,

@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Layout.h"
+#include "app/ModelTexts.h"
 #include "assets/Pictures.h"
 #include "drawing/BandDiagram.h"
 #include "drawing/OperatingPoint.h"
@@ -15,6 +16,7 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/Timer.h"
+#include "translations/Language.h"
 
 #include <cstddef>
 #include <iterator>
@@ -80,10 +82,11 @@ void place(QWidget* widget, const ComponentRecord& record)
 
 TForm1::TForm1()
 {
-    setWindowTitle("P-N přechod");
+    setWindowTitle(translated("Window", "P-N přechod"));
     setWindowIcon(programIcon());
     setFont(fontOf(FontId::Window));
     createComponents();
+    Label1->setCaption(QString::fromStdString(VoltageReadOut(RestPosition, ModelTexts())));
     nameForScreenReaders();
     bindEvents();
     placeWindow(WindowLeft, WindowTop, QSize(ClientWidth, ClientHeight));
@@ -145,15 +148,16 @@ void TForm1::createComponents()
 // The components that show the lesson get names; every other picture is decoration.
 void TForm1::nameForScreenReaders()
 {
-    ScrollBar1->setAccessibleName("Vnější napětí");
+    ScrollBar1->setAccessibleName(translated("Window", "Vnější napětí"));
     ScrollBar1->positionsPerUnit = PositionsPerVolt;
-    ScrollBar1->speak = [](int position) { return QString::fromStdString(VoltageText(position)); };
-    PaintBox1->setAccessibleName("Pásový diagram přechodu P-N");
-    PaintBox2->setAccessibleName("Voltampérová charakteristika diody");
+    ScrollBar1->speak = [](int position) { return QString::fromStdString(VoltageText(position, ModelTexts())); };
+    PaintBox1->setAccessibleName(translated("Window", "Pásový diagram přechodu P-N"));
+    PaintBox2->setAccessibleName(translated("Window", "Voltampérová charakteristika diody"));
     for (const ChartPicture& chart : chartPictures) {
         Picture* picture = this->*chart.picture;
-        picture->setAccessibleName("Koncentrace nositelů náboje");
-        picture->setAccessibleDescription(QString::fromStdString(ConcentrationDescription(chart.chart)));
+        picture->setAccessibleName(translated("ConcentrationChart", "Koncentrace nositelů náboje"));
+        picture->setAccessibleDescription(
+            QString::fromStdString(ConcentrationDescription(chart.chart, ModelTexts())));
     }
 }
 
@@ -204,7 +208,7 @@ void TForm1::describeState()
     const JunctionStage stage = State.Started == 0 ? JunctionStage::Apart
                                 : Timer2->enabled() ? JunctionStage::Forming
                                                     : JunctionStage::Formed;
-    describe(ScrollBar1, QString::fromStdString(VoltageText(p)));
-    describe(PaintBox1, QString::fromStdString(BandDiagramDescription(stage, p)));
-    describe(PaintBox2, QString::fromStdString(OperatingPointDescription(p)));
+    describe(ScrollBar1, QString::fromStdString(VoltageText(p, ModelTexts())));
+    describe(PaintBox1, QString::fromStdString(BandDiagramDescription(stage, p, ModelTexts())));
+    describe(PaintBox2, QString::fromStdString(OperatingPointDescription(p, ModelTexts())));
 }

@@ -1,7 +1,9 @@
 #include "assets/ConcentrationChartCurves.h"
 #include "assets/PictureDrawing.h"
 #include "assets/Text.h"
+#include "translations/Language.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -117,8 +119,10 @@ constexpr PositionLabel PositionLabels[] = {
 constexpr int PositionLabelTop = 173;
 constexpr int PositionLabelBottom = 180;
 
-constexpr ChartText Title =
-    plainLabel("Koncentrace nositelů náboje", QRect(QPoint(37, -17), QPoint(192, -6)), TextPart::Centred);
+// The title's Czech text fills its box; a translation is drawn at the same size on the same
+// baseline, centred on the same place (titleBox).
+constexpr const char* TitleText = QT_TRANSLATE_NOOP("ConcentrationChart", "Koncentrace nositelů náboje");
+constexpr ChartText Title = plainLabel(TitleText, QRect(QPoint(37, -17), QPoint(192, -6)), TextPart::Centred);
 constexpr ChartText PositionTitle =
     plainLabel("x/µm", QRect(QPoint(194, 176), QPoint(224, 187)), TextPart::Centred);
 constexpr ChartText ConcentrationTitle = {
@@ -180,6 +184,29 @@ void drawText(QPainter& painter, const ChartText& text, int shift)
 {
     fillOutline(painter, textOutline(text.runs), text.box.translated(shift, 0),
                 text.direction == Direction::Horizontal);
+}
+
+// The box whose filling gives a title of this outline the letter size and baseline of the
+// Czech title, centred where that title stands.
+QRect titleBox(const QPainterPath& outline)
+{
+    const QRectF czechInk = textOutline(Title.runs).boundingRect();
+    const QRectF czechBox(Title.box);
+    const qreal scaleX = czechBox.width() / czechInk.width();
+    const qreal scaleY = czechBox.height() / czechInk.height();
+    const QRectF ink = outline.boundingRect();
+    const qreal width = ink.width() * scaleX;
+    const qreal top = czechBox.top() + (ink.top() - czechInk.top()) * scaleY;
+    return QRect(qRound(czechBox.center().x() - width / 2), qRound(top), qRound(width),
+                 qRound(ink.height() * scaleY));
+}
+
+void drawTitle(QPainter& painter, int shift)
+{
+    const QByteArray text = translated("ConcentrationChart", TitleText).toUtf8();
+    const TextRun& czech = Title.runs[0];
+    const QPainterPath outline = textOutline({TextRun{text.constData(), czech.face, czech.size, czech.rise}, NoRun});
+    fillOutline(painter, outline, titleBox(outline).translated(shift, 0), true);
 }
 
 QFont glyphFont(int pixelSize)
@@ -426,7 +453,8 @@ void drawTexts(QPainter& painter, const TextShifts& shifts, qreal ratio)
         draw(plainLabel(label.text,
                         QRect(QPoint(label.left, PositionLabelTop), QPoint(label.right, PositionLabelBottom)),
                         TextPart::Centred));
-    for (const ChartText& text : {Title, PositionTitle, ConcentrationTitle})
+    drawTitle(painter, shifts.centred);
+    for (const ChartText& text : {PositionTitle, ConcentrationTitle})
         draw(text);
     for (const CurveLabel& label : {HoleLabel, ElectronLabel})
         drawCurveLabel(painter, label, shiftOf(label.part), ratio);

@@ -1,6 +1,7 @@
 #include "assets/Pictures.h"
 
 #include "assets/PictureDrawing.h"
+#include "translations/Language.h"
 
 #include <array>
 #include <algorithm>
@@ -73,10 +74,12 @@ QImage drawPicture(PictureKey key, qreal ratio)
 
 const QImage& picture(PictureKey key, qreal ratio)
 {
-    // Each key is drawn once per ratio; a window seldom meets more than two.
-    // A deque keeps the images handed out where they are.
-    static std::array<std::deque<QImage>, PictureKeyCount> cache;
-    std::deque<QImage>& drawn = cache[static_cast<std::size_t>(key)];
+    // Each key is drawn once per language in use (the charts' titles) and
+    // ratio; a window seldom meets more than two ratios. A deque keeps the
+    // images handed out where they are.
+    static std::array<std::array<std::deque<QImage>, PictureKeyCount>, LanguageCount> cache;
+    std::deque<QImage>& drawn =
+        cache[static_cast<std::size_t>(languageInUse())][static_cast<std::size_t>(key)];
     for (const QImage& image : drawn) {
         if (image.devicePixelRatio() == ratio)
             return image;

@@ -1,5 +1,7 @@
 #include "model/Bias.h"
 
+#include "model/TextMark.h"
+
 #include <cstdlib>
 
 namespace {
@@ -23,6 +25,13 @@ constexpr int SlowCurrentInterval = 120;
 constexpr int FastCurrentInterval = 70;
 constexpr int FastCurrentPosition = 8;
 
+//: A voltage: %1 whole volts, %2 tenths of a volt.
+constexpr const char* VoltageFormat = QT_TRANSLATE_NOOP("Bias", "%1,%2 V");
+//: The read-out under the scroll bar of the external voltage. %1 is the voltage, led by a
+//: space where it has no minus sign, so that its digits keep their place. The read-out must
+//: fit the control panel.
+constexpr const char* ReadOutFormat = QT_TRANSLATE_NOOP("Bias", "Vnější napětí: %1");
+
 } // namespace
 
 int CurrentTickInterval(int position)
@@ -39,13 +48,15 @@ ConcentrationChart ConcentrationChartAt(int position)
     return LowestChart;
 }
 
-std::string VoltageText(int position)
+std::string VoltageText(int position, const Translation& translation)
 {
     const int tenths = std::abs(position);
-    return (position < 0 ? "-" : "") + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " V";
+    return (position < 0 ? "-" : "") + WithArguments(translation("Bias", VoltageFormat),
+                                                     {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
-std::string VoltageReadOut(int position)
+std::string VoltageReadOut(int position, const Translation& translation)
 {
-    return (position < 0 ? "Vnější napětí: " : "Vnější napětí:  ") + VoltageText(position);
+    const std::string voltage = (position < 0 ? "" : " ") + VoltageText(position, translation);
+    return WithArguments(translation("Bias", ReadOutFormat), {voltage});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translation.h"
+
 #include <string>
 
 // What the external voltage decides. A position is the scroll position, the voltage in tenths
@@ -62,9 +64,10 @@ enum class ConcentrationChart {
 };
 ConcentrationChart ConcentrationChartAt(int position);
 
-// The voltage of a position as the read-out shows it: "-1,5 V", "0,0 V", "0,8 V".
-std::string VoltageText(int position);
+// The voltage of a position as the read-out shows it: "-1,5 V", "0,0 V", "0,8 V" in Czech,
+// "-1.5 V" in English.
+std::string VoltageText(int position, const Translation& translation);
 
-// The voltage read-out in UTF-8, "Vnější napětí: -1,5 V" and the like; a position that is
-// not negative has a second space in place of the minus sign.
-std::string VoltageReadOut(int position);
+// The voltage read-out, "Vnější napětí: -1,5 V" and the like, "Voltage: -1.5 V" in English; a
+// position that is not negative has a second space in place of the minus sign.
+std::string VoltageReadOut(int position, const Translation& translation);

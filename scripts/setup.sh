@@ -3,9 +3,10 @@
 # missing, so a second run costs nothing.
 #
 #   setup.sh               what building, running and packaging it need: the
-#                          compiler and CMake, Qt 6 with its Wayland platform,
-#                          the fonts the window names, and the Debian tools
-#                          cpack uses for the package
+#                          compiler and CMake, Qt 6 with its Wayland platform
+#                          and its translation tools, the fonts the window
+#                          names, and the Debian tools cpack uses for the
+#                          package
 #   setup.sh --tests       that, and what the tests need besides
 #   setup.sh --benchmarks  that, the tests' needs, and the benchmarks'
 set -euo pipefail
@@ -13,6 +14,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build
   qt6-base-dev qt6-wayland
+  # Qt's translation tools: the build compiles the translations into the program
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file
 )

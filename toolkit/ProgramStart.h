@@ -28,9 +28,10 @@ public:
     virtual ~ProgramStartRules() = default;
     // The id under which the desktop knows the program.
     virtual QString desktopId() const = 0;
-    // Answers --help and --version from all the arguments (the program's
-    // name first), before Qt starts and whether or not a display runs.
-    virtual std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) const = 0;
+    // Reads all the arguments (the program's name first) before Qt starts,
+    // whether or not a display runs: settles what the program's texts need,
+    // and answers --help and --version.
+    virtual std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) = 0;
     // Reads the arguments Qt left after taking its own options (the
     // program's name first), and refuses any the program does not know.
     virtual std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) = 0;

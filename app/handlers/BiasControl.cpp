@@ -1,3 +1,4 @@
+#include "app/ModelTexts.h"
 #include "app/TForm1.h"
 #include "model/Bias.h"
 #include "model/Depletion.h"
@@ -22,7 +23,7 @@ void TForm1::ScrollBar1Change()
         Timer1->setInterval(CurrentTickInterval(p));
 
     // 3. The read-out.
-    Label1->setCaption(QString::fromStdString(VoltageReadOut(p)));
+    Label1->setCaption(QString::fromStdString(VoltageReadOut(p, ModelTexts())));
 
     // 4. The bands of the new voltage, the carriers on them, and both graphs.
     State.BandLevel = p;

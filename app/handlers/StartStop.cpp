@@ -1,3 +1,4 @@
+#include "app/ModelTexts.h"
 #include "app/TForm1.h"
 #include "model/Bias.h"
 #include "model/Roster.h"
@@ -76,7 +77,7 @@ void TForm1::stop()
     // 9.-11. The scroll bar back at 0 V, disabled.
     ScrollBar1->setPosition(RestPosition);
     State.ScrollPosition = RestPosition;
-    Label1->setCaption(QString::fromStdString(VoltageReadOut(RestPosition)));
+    Label1->setCaption(QString::fromStdString(VoltageReadOut(RestPosition, ModelTexts())));
     ScrollBar1->setEnabled(false);
 
     // 12.-14. No signs, flat bands, and both pictures redrawn.

@@ -1,4 +1,5 @@
 #include "assets/Pictures.h"
+#include "translations/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -641,3 +642,45 @@ TEST(ConcentrationWindow, ComponentsCutOnlyBlankMargin)
 }
 
 } // namespace
+
+// The English charts differ from the Czech ones only in the title, which stands over the frame at
+// the height of the Czech title and centred where it is.
+TEST(ConcentrationTexts, EnglishTitleTakesTheCzechTitlesPlace)
+{
+    struct Drawn {
+        QImage image;
+        QRect titleInk; // (u, v): the ink above the frame
+    };
+    const auto drawnIn = [](Language language, const Chart& c) {
+        useLanguage(language);
+        Drawn drawn{c.image(), QRect()};
+        for (int v = -c.cornerInBitmap().y(); v < 0; ++v)
+            for (int u = -c.cornerInBitmap().x(); u < drawn.image.width() - c.cornerInBitmap().x(); ++u)
+                if (c.at(u, v) != White)
+                    drawn.titleInk |= QRect(u, v, 1, 1);
+        return drawn;
+    };
+    for (const Chart& c : charts()) {
+        SCOPED_TRACE(c.name);
+        const Drawn czech = drawnIn(Language::Czech, c);
+        const Drawn english = drawnIn(Language::English, c);
+        useLanguage(Language::Czech);
+
+        const int frameRight = c.separated ? 246 : 240;
+        EXPECT_GE(english.titleInk.left(), 0) << "the title juts out left of the frame";
+        EXPECT_LE(english.titleInk.right(), frameRight) << "the title juts out right of the frame";
+        EXPECT_NEAR(english.titleInk.center().x(), czech.titleInk.center().x(), 1);
+        EXPECT_GE(english.titleInk.top(), czech.titleInk.top());
+        EXPECT_NEAR(english.titleInk.bottom(), czech.titleInk.bottom(), 1);
+
+        const int titleBottom = c.cornerInBitmap().y() - 1;
+        int titleDifferences = 0;
+        int otherDifferences = 0;
+        for (int y = 0; y < czech.image.height(); ++y)
+            for (int x = 0; x < czech.image.width(); ++x)
+                if (czech.image.pixel(x, y) != english.image.pixel(x, y))
+                    ++(y <= titleBottom ? titleDifferences : otherDifferences);
+        EXPECT_GT(titleDifferences, 0) << "the title is not translated";
+        EXPECT_EQ(otherDifferences, 0);
+    }
+}

@@ -20,7 +20,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LC_ALL LC_MESSAGES
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 # Wayland looks for its socket in the runtime folder.
 export XDG_RUNTIME_DIR=$work
@@ -44,23 +44,64 @@ expect() {
 }
 lines() { [ -z "$1" ] && echo 0 || wc -l <<<"$1"; }
 
+# The C locale speaks the program's own language, Czech.
 expect 0 "--help" -- "$program" --help
-[[ $out == "Usage: pn-prechod"* ]] || fail "--help prints: $out"
+[[ $out == "Použití: pn-prechod"* ]] || fail "--help prints: $out"
 [ -z "$err" ] || fail "--help writes to stderr: $err"
 
-expect 0 "-h in a Czech locale" -- env LANG=cs_CZ.UTF-8 "$program" -h
-[[ $out == "Použití: pn-prechod"* ]] || fail "-h in Czech prints: $out"
+expect 0 "-h in an English locale" -- env LANG=en_GB.UTF-8 "$program" -h
+[[ $out == "Usage: pn-prechod"* ]] || fail "-h in English prints: $out"
+
+# The language, from the locale as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES,
+# LANG) and from --language: English for English, Czech for everything else.
+# Each row: the language, the environment, then the arguments after "--".
+while read -r language row; do
+  settings=${row%%--*}
+  arguments=${row#*--}
+  # shellcheck disable=SC2086 # the settings and arguments are words
+  expect 0 "--help with $row" -- env $settings "$program" $arguments --help
+  case $language in
+    en) first="Usage: pn-prechod [OPTION]" ;;
+    cs) first="Použití: pn-prechod [VOLBA]" ;;
+  esac
+  [ "${out%%$'\n'*}" = "$first" ] || fail "$row: --help begins '${out%%$'\n'*}', not '$first'"
+done <<'ROWS'
+en LANG=en_GB.UTF-8 --
+en LANG=en_US --
+en LANG=en --
+cs LANG=cs_CZ.UTF-8 --
+cs LANG=C --
+cs LANG=POSIX --
+cs LANG= --
+cs LANG=de_DE.UTF-8 --
+cs LANG=sk_SK.UTF-8 --
+en LANG=cs_CZ.UTF-8 LANGUAGE=en_GB:cs --
+cs LANG=en_GB.UTF-8 LANGUAGE=cs --
+en LANG=de_DE.UTF-8 LANGUAGE=de:en --
+en LANG=cs_CZ.UTF-8 LC_ALL=en_US.UTF-8 --
+cs LANG=en_US.UTF-8 LC_MESSAGES=cs_CZ.UTF-8 --
+cs LANG=en_US.UTF-8 LC_MESSAGES=cs_CZ.UTF-8 LC_ALL=C --
+en LANG=cs_CZ.UTF-8 -- --language en
+en LANG=C -- --language=en
+cs LANG=en_GB.UTF-8 -- --language cs
+cs LANG=en_GB.UTF-8 LANGUAGE=en -- --language=cs
+ROWS
+
+expect 2 "an unknown language" -- env QT_QPA_PLATFORM=offscreen LANG=en_GB.UTF-8 "$program" --language de
+[ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] && [[ $err == *"'de'"* ]] || fail "an unknown language prints: $out / $err"
+expect 2 "an unknown language in the C locale" -- env QT_QPA_PLATFORM=offscreen "$program" --language=english
+[ "$(lines "$err")" -eq 1 ] && [[ $err == *"„english“"* ]] || fail "the refusal says: $err"
 
 expect 0 "--version" -- "$program" --version
 [ "$out" = "pn-prechod $version" ] || fail "--version prints: $out"
 expect 0 "-v" -- "$program" -v
 [ "$out" = "pn-prechod $version" ] || fail "-v prints: $out"
 
-expect 0 "--help among Qt's options and unknown ones" -- "$program" -display :1 --help --fullscreen
+expect 0 "--help among Qt's options and unknown ones" -- env LANG=en_GB.UTF-8 "$program" -display :1 --help --fullscreen
 [[ $out == "Usage: pn-prechod"* ]] || fail "--help among other arguments prints: $out"
 
 # What Qt leaves is refused once Qt has started, here on its offscreen platform.
-expect 2 "an unknown option" -- env QT_QPA_PLATFORM=offscreen "$program" --fullscreen
+expect 2 "an unknown option" -- env QT_QPA_PLATFORM=offscreen LANG=en_GB.UTF-8 "$program" --fullscreen
 [ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] || fail "an unknown option prints: $out / $err"
 [[ $err == *"'--fullscreen'"*"pn-prechod --help"* ]] || fail "the refusal says: $err"
 
@@ -96,7 +137,7 @@ check_qt_cause() {
   count=$(lines "$err")
   [ "$count" -ge 1 ] && [ "$count" -le 4 ] || fail "$description: $count lines on stderr: $err"
   [[ $err == *"$cause"* ]] || fail "$description: does not name '$cause': $err"
-  [[ $err != *"graphical display"* ]] || fail "$description: blames the display: $err"
+  [[ $err != *"graphical display"* && $err != *"grafick"* ]] || fail "$description: blames the display: $err"
 }
 expect 1 "an unknown platform" -- "$program" -platform nosuch
 check_qt_cause "an unknown platform" 'platform plugin "nosuch"'
@@ -117,7 +158,7 @@ export DISPLAY=":$number"
 expect 1 "a mistyped platform with a running display" -- "$program" -platform xcbb
 check_qt_cause "a mistyped platform with a running display" 'platform plugin "xcbb"'
 
-expect 2 "an unknown option with a running display" -- "$program" -nosuchoption
+expect 2 "an unknown option with a running display" -- env LANG=en_GB.UTF-8 "$program" -nosuchoption
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-nosuchoption'"* ]] || fail "the refusal says: $err"
 
 "$program" -display "$DISPLAY" -title "Qt title" -icon "$work/no-icon.png" -name pn-test -nograb -dograb \
@@ -137,4 +178,4 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "Qt's options: exit code $status: $(cat "$work/err")"
-echo "help, version, refusals, Qt's options and the causes of a failed start are answered as they should be"
+echo "help, version, languages, refusals, Qt's options and the causes of a failed start are answered as they should be"

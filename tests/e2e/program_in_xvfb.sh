@@ -24,7 +24,11 @@ set -euo pipefail
 program=$1
 close_window=$2
 window_shot=${3:-}
+# The window speaks Czech, the program's own language, in the C locale,
+# whatever the locale of the one who runs the test.
 caption="P-N přechod"
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 shots="$PWD/program_in_xvfb_shots"
 rm -rf "$shots"

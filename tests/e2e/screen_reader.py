@@ -7,6 +7,8 @@ label, the scroll bar's value, the descriptions of the scroll bar, the band
 diagram, the current-voltage graph and the concentration chart shown, that
 each change is announced exactly once however far the voltage jumps, and
 that no showing leaf is unnamed. Prints what it read in each state.
+
+Usage: screen_reader.py [cs|en]: the language the window speaks, Czech if none.
 """
 
 import sys
@@ -15,33 +17,80 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-CAPTION = "P-N přechod"
-READ_OUT = "Vnější napětí: {sign}{voltage}"
-APART = "Polovodiče typu P a N jsou odděleny. Stiskem START vznikne přechod P-N."
-FORMING = ("Přechod P-N se vytváří: elektrony a díry difundují přes rozhraní, rekombinují a u rozhraní "
-           "vzniká ochuzená vrstva.")
-EQUILIBRIUM = "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází."
-CHARTS = {
-    "before contact": "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.",
-    "near equilibrium": ("Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě mění "
-                         "v ochuzené vrstvě u rozhraní."),
-    "reverse": "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.",
-    "forward": ("Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u "
-                "přechodu roste."),
+# What a screen reader finds in each language of the program.
+CZECH = {
+    "caption": "P-N přechod",
+    "read-out": "Vnější napětí: {sign}{voltage}",
+    "read-out start": "Vnější napětí:",
+    "scroll bar": "Vnější napětí",
+    "band diagram": "Pásový diagram přechodu P-N",
+    "graph": "Voltampérová charakteristika diody",
+    "chart": "Koncentrace nositelů náboje",
+    "operating point": "Pracovní bod při napětí %s.",
+    "apart": "Polovodiče typu P a N jsou odděleny. Stiskem START vznikne přechod P-N.",
+    "forming": ("Přechod P-N se vytváří: elektrony a díry difundují přes rozhraní, rekombinují a u rozhraní "
+                "vzniká ochuzená vrstva."),
+    "equilibrium": "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází.",
+    "no voltage": "0,0 V",
+    "charts": {
+        "before contact": "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.",
+        "near equilibrium": ("Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě "
+                             "mění v ochuzené vrstvě u rozhraní."),
+        "reverse": ("Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní "
+                    "klesá."),
+        "forward": ("Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u "
+                    "přechodu roste."),
+    },
+    # The voltages set through the value interface, each a jump of several
+    # positions, with the read-out, the band diagram's sentence and the chart
+    # case a screen reader must then find.
+    "bias": [
+        (-1.5, "-1,5 V", "Vnější napětí -1,5 V v závěrném směru: ochuzená vrstva je širší než bez napětí a proud "
+                         "téměř neprochází.", "reverse"),
+        (0.0, "0,0 V", "Bez vnějšího napětí: přechod je v rovnováze a proud neprochází.", "near equilibrium"),
+        (0.4, "0,4 V", "Vnější napětí 0,4 V v propustném směru: ochuzená vrstva je užší než bez napětí a proud "
+                       "zatím téměř neprochází.", "forward"),
+        (0.8, "0,8 V", "Vnější napětí 0,8 V v propustném směru: ochuzená vrstva je velmi úzká a přechodem "
+                       "prochází proud.", "forward"),
+    ],
 }
 
-# The voltages set through the value interface, each a jump of several
-# positions, with the read-out, the band diagram's sentence and the chart
-# case a screen reader must then find.
-BIAS = [
-    (-1.5, "-1,5 V", "Vnější napětí -1,5 V v závěrném směru: ochuzená vrstva je širší než bez napětí a proud "
-                    "téměř neprochází.", "reverse"),
-    (0.0, "0,0 V", EQUILIBRIUM, "near equilibrium"),
-    (0.4, "0,4 V", "Vnější napětí 0,4 V v propustném směru: ochuzená vrstva je užší než bez napětí a proud "
-                 "zatím téměř neprochází.", "forward"),
-    (0.8, "0,8 V", "Vnější napětí 0,8 V v propustném směru: ochuzená vrstva je velmi úzká a přechodem "
-                 "prochází proud.", "forward"),
-]
+ENGLISH = {
+    "caption": "P-N junction",
+    "read-out": "Voltage: {sign}{voltage}",
+    "read-out start": "Voltage:",
+    "scroll bar": "External voltage",
+    "band diagram": "Band diagram of the P-N junction",
+    "graph": "Current-voltage characteristic of the diode",
+    "chart": "Charge carrier concentration",
+    "operating point": "Operating point at %s.",
+    "apart": "The P-type and N-type semiconductors stand apart. Press START to form the P-N junction.",
+    "forming": ("The P-N junction is forming: electrons and holes diffuse across the boundary, recombine, and a "
+                "depletion layer forms at the boundary."),
+    "equilibrium": "No external voltage: the junction is in equilibrium and no current flows.",
+    "no voltage": "0.0 V",
+    "charts": {
+        "before contact": "Before contact: holes prevail in the P-type semiconductor, electrons in the N-type.",
+        "near equilibrium": ("The junction in equilibrium or at a small voltage: the concentrations of holes and "
+                             "electrons change steeply in the depletion layer at the boundary."),
+        "reverse": ("Reverse bias: the depletion layer is wider and the concentration of minority carriers next to "
+                    "it falls."),
+        "forward": ("Forward bias: the depletion layer is narrower and the concentration of minority carriers at "
+                    "the junction rises."),
+    },
+    "bias": [
+        (-1.5, "-1.5 V", "Reverse bias of -1.5 V: the depletion layer is wider than without voltage and almost no "
+                         "current flows.", "reverse"),
+        (0.0, "0.0 V", "No external voltage: the junction is in equilibrium and no current flows.",
+         "near equilibrium"),
+        (0.4, "0.4 V", "Forward bias of 0.4 V: the depletion layer is narrower than without voltage and still "
+                       "almost no current flows.", "forward"),
+        (0.8, "0.8 V", "Forward bias of 0.8 V: the depletion layer is very narrow and a current flows through the "
+                       "junction.", "forward"),
+    ],
+}
+
+TEXTS = {"cs": CZECH, "en": ENGLISH}[sys.argv[1] if len(sys.argv) > 1 else "cs"]
 
 failures = []
 heard = []
@@ -84,7 +133,7 @@ def find_window():
         if application is None:
             continue
         for window in application:
-            if window is not None and window.name == CAPTION:
+            if window is not None and window.name == TEXTS["caption"]:
                 return window
     return None
 
@@ -120,29 +169,29 @@ class Window:
     def __init__(self, frame):
         self.frame = frame
         self.button = find(frame, pyatspi.ROLE_PUSH_BUTTON)
-        self.scroll_bar = find(frame, pyatspi.ROLE_SCROLL_BAR, "Vnější napětí")
-        self.diagram = find(frame, pyatspi.ROLE_IMAGE, "Pásový diagram přechodu P-N")
-        self.graph = find(frame, pyatspi.ROLE_IMAGE, "Voltampérová charakteristika diody")
+        self.scroll_bar = find(frame, pyatspi.ROLE_SCROLL_BAR, TEXTS["scroll bar"])
+        self.diagram = find(frame, pyatspi.ROLE_IMAGE, TEXTS["band diagram"])
+        self.graph = find(frame, pyatspi.ROLE_IMAGE, TEXTS["graph"])
         self.labels = pyatspi.findAllDescendants(frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
-        read_outs = [label for label in self.labels if label.name.startswith("Vnější napětí:")]
+        read_outs = [label for label in self.labels if label.name.startswith(TEXTS["read-out start"])]
         self.read_out_label = read_outs[0] if read_outs else None
 
     def read_out(self):
-        return [label.name for label in self.labels if label.name.startswith("Vnější napětí:")]
+        return [label.name for label in self.labels if label.name.startswith(TEXTS["read-out start"])]
 
     def chart(self):
-        return find(self.frame, pyatspi.ROLE_IMAGE, "Koncentrace nositelů náboje", only_showing=True)
+        return find(self.frame, pyatspi.ROLE_IMAGE, TEXTS["chart"], only_showing=True)
 
     def check(self, state, voltage, diagram, chart_case):
         """Checks every text a screen reader reads in this state, and prints them."""
         pump()
         sign = "-" if voltage.startswith("-") else " "
         expected = {
-            "read-out": [READ_OUT.format(sign=sign, voltage=voltage.lstrip("-"))],
+            "read-out": [TEXTS["read-out"].format(sign=sign, voltage=voltage.lstrip("-"))],
             "scroll bar": voltage,
             "band diagram": diagram,
-            "graph": "Pracovní bod při napětí %s." % voltage,
-            "chart": CHARTS[chart_case],
+            "graph": TEXTS["operating point"] % voltage,
+            "chart": TEXTS["charts"][chart_case],
         }
         chart = self.chart()
         actual = {
@@ -179,7 +228,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description",
                                            "object:property-change:accessible-value")
-    frame = wait_for("a window named %r" % CAPTION, find_window)
+    frame = wait_for("a window named %r" % TEXTS["caption"], find_window)
     if frame is None:
         return 1
     if frame.getRole() != pyatspi.ROLE_FRAME:
@@ -188,7 +237,8 @@ def main():
     if None in (window.button, window.scroll_bar, window.diagram, window.graph, window.read_out_label):
         return 1
 
-    window.check("not started", "0,0 V", APART, "before contact")
+    no_voltage = TEXTS["no voltage"]
+    window.check("not started", no_voltage, TEXTS["apart"], "before contact")
     window.scroll_bar.queryValue().currentValue = 0.5
     pump()
     if window.scroll_bar.queryValue().currentValue != 0:
@@ -197,15 +247,15 @@ def main():
     del heard[:]
     window.button.queryAction().doAction(0)
     wait_for("STOP on the button", lambda: window.button.name == "STOP")
-    window.check("forming", "0,0 V", FORMING, "near equilibrium")
+    window.check("forming", no_voltage, TEXTS["forming"], "near equilibrium")
     window.expect_heard("forming", "name", window.button)
     window.expect_heard("forming", "description", window.diagram)
 
-    wait_for("the end of the formation", lambda: window.diagram.description == EQUILIBRIUM)
-    window.check("formed", "0,0 V", EQUILIBRIUM, "near equilibrium")
+    wait_for("the end of the formation", lambda: window.diagram.description == TEXTS["equilibrium"])
+    window.check("formed", no_voltage, TEXTS["equilibrium"], "near equilibrium")
 
     value_heard = "object:property-change:accessible-value"
-    for volts, voltage, diagram, chart_case in BIAS:
+    for volts, voltage, diagram, chart_case in TEXTS["bias"]:
         del heard[:]
         window.scroll_bar.queryValue().currentValue = volts
         # The value is announced last; anything more would come at once after it.

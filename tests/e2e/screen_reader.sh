@@ -4,11 +4,19 @@
 # screen_reader.py read and operate it through AT-SPI, then closes the window
 # as a window manager would. The program must end with exit code 0, and no
 # bus or helper of the test may outlive it.
+# Usage: screen_reader.sh PROGRAM CLOSE_WINDOW [cs|en]: the window starts in
+# the C locale, which speaks Czech (the default), or in an English locale, and
+# is read in its language.
 set -euo pipefail
 program=$1
 close_window=$2
+language=${3:-cs}
 here=$(cd "$(dirname "$0")" && pwd)
-caption="P-N přechod"
+case $language in
+  cs) caption="P-N přechod" locale=C.UTF-8 ;;
+  en) caption="P-N junction" locale=en_GB.UTF-8 ;;
+  *) echo "unknown language $language" >&2; exit 2 ;;
+esac
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -59,10 +67,10 @@ trap cleanup EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$locale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 program_pid=$!
 
-/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader did not find what it should"
+/usr/bin/python3 "$here/screen_reader.py" "$language" || fail "the screen reader did not find what it should"
 
 window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
 [ -n "$window" ] || fail "no window with the caption \"$caption\""

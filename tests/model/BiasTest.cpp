@@ -89,8 +89,8 @@ TEST(Bias, VoltageReadOut)
         {7, "Vnější napětí:  0,7 V"},   {8, "Vnější napětí:  0,8 V"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(VoltageReadOut(row.position), row.text) << "position " << row.position;
-    EXPECT_EQ(VoltageReadOut(RestPosition), "Vnější napětí:  0,0 V");
+        EXPECT_EQ(VoltageReadOut(row.position, Untranslated()), row.text) << "position " << row.position;
+    EXPECT_EQ(VoltageReadOut(RestPosition, Untranslated()), "Vnější napětí:  0,0 V");
 }
 
 TEST(Bias, VoltageTextInTheReadOutsForm)
@@ -104,5 +104,5 @@ TEST(Bias, VoltageTextInTheReadOutsForm)
         {0, "0,0 V"},    {4, "0,4 V"},    {7, "0,7 V"},    {8, "0,8 V"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(VoltageText(row.position), row.text) << "position " << row.position;
+        EXPECT_EQ(VoltageText(row.position, Untranslated()), row.text) << "position " << row.position;
 }

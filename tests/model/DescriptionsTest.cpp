@@ -35,22 +35,22 @@ TEST(Descriptions, BandDiagramSentenceOfEachStageAndVoltageRange)
          "Vnější napětí 0,8 V v propustném směru: ochuzená vrstva je velmi úzká a přechodem prochází proud."},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(BandDiagramDescription(row.stage, row.position), row.sentence) << row.name;
+        EXPECT_EQ(BandDiagramDescription(row.stage, row.position, Untranslated()), row.sentence) << row.name;
 }
 
 TEST(Descriptions, OperatingPointNamesTheVoltage)
 {
-    EXPECT_EQ(OperatingPointDescription(-15), "Pracovní bod při napětí -1,5 V.");
-    EXPECT_EQ(OperatingPointDescription(0), "Pracovní bod při napětí 0,0 V.");
-    EXPECT_EQ(OperatingPointDescription(8), "Pracovní bod při napětí 0,8 V.");
+    EXPECT_EQ(OperatingPointDescription(-15, Untranslated()), "Pracovní bod při napětí -1,5 V.");
+    EXPECT_EQ(OperatingPointDescription(0, Untranslated()), "Pracovní bod při napětí 0,0 V.");
+    EXPECT_EQ(OperatingPointDescription(8, Untranslated()), "Pracovní bod při napětí 0,8 V.");
 }
 
 TEST(Descriptions, ConcentrationChartsByTheirCase)
 {
-    const std::string beforeContact = ConcentrationDescription(ConcentrationChart::Separated);
-    const std::string nearEquilibrium = ConcentrationDescription(ConcentrationChart::SmallBias);
-    const std::string reverse = ConcentrationDescription(ConcentrationChart::Reverse1);
-    const std::string forward = ConcentrationDescription(ConcentrationChart::Forward1);
+    const std::string beforeContact = ConcentrationDescription(ConcentrationChart::Separated, Untranslated());
+    const std::string nearEquilibrium = ConcentrationDescription(ConcentrationChart::SmallBias, Untranslated());
+    const std::string reverse = ConcentrationDescription(ConcentrationChart::Reverse1, Untranslated());
+    const std::string forward = ConcentrationDescription(ConcentrationChart::Forward1, Untranslated());
     EXPECT_EQ(beforeContact, "Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.");
     EXPECT_EQ(nearEquilibrium, "Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě mění v "
                                "ochuzené vrstvě u rozhraní.");
@@ -58,7 +58,7 @@ TEST(Descriptions, ConcentrationChartsByTheirCase)
               "Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.");
     EXPECT_EQ(forward,
               "Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u přechodu roste.");
-    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Reverse2), reverse);
-    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Reverse3), reverse);
-    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Forward2), forward);
+    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Reverse2, Untranslated()), reverse);
+    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Reverse3, Untranslated()), reverse);
+    EXPECT_EQ(ConcentrationDescription(ConcentrationChart::Forward2, Untranslated()), forward);
 }

@@ -1,5 +1,7 @@
 #include "tests/support/WindowFixture.h"
 
+#include "translations/Language.h"
+
 #include <QTest>
 
 void WindowTest::SetUp()
@@ -17,4 +19,16 @@ void WindowTest::TearDown()
 QImage WindowTest::grabClient() const
 {
     return form->client()->grab().toImage();
+}
+
+void EnglishWindowTest::SetUp()
+{
+    useLanguage(Language::English);
+    WindowTest::SetUp();
+}
+
+void EnglishWindowTest::TearDown()
+{
+    WindowTest::TearDown();
+    useLanguage(Language::Czech);
 }

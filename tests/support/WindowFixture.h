@@ -21,3 +21,10 @@ protected:
 
     std::unique_ptr<TForm1> form;
 };
+
+// The same window in English; the tests after it find the program Czech again.
+class EnglishWindowTest : public WindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -18,7 +18,7 @@ namespace {
 class NoDisplayRules : public ProgramStartRules {
 public:
     QString desktopId() const override { return QStringLiteral("org.example.Test"); }
-    std::optional<TerminalAnswer> answerBeforeQt(const QStringList&) const override { return std::nullopt; }
+    std::optional<TerminalAnswer> answerBeforeQt(const QStringList&) override { return std::nullopt; }
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList&) override { return std::nullopt; }
     QString noDisplayMessage(const QString& display) const override { return QStringLiteral("no display [%1]\n").arg(display); }
 };

@@ -71,7 +71,7 @@ Reading read(TForm1& form)
 
 std::vector<std::string> chartReading(ConcentrationChart shown)
 {
-    return {"Koncentrace nositelů náboje: " + ConcentrationDescription(shown)};
+    return {"Koncentrace nositelů náboje: " + ConcentrationDescription(shown, Untranslated())};
 }
 
 } // namespace
@@ -148,11 +148,85 @@ TEST_F(WindowTest, ScreenReaderReadsEachState)
         const Reading reading = read(window);
         EXPECT_EQ(reading.button, row.button) << row.state;
         EXPECT_EQ(reading.readOut, row.readOut) << row.state;
-        EXPECT_EQ(reading.voltage, VoltageText(row.position)) << row.state;
-        EXPECT_EQ(reading.diagram, BandDiagramDescription(row.stage, row.position)) << row.state;
-        EXPECT_EQ(reading.graph, OperatingPointDescription(row.position)) << row.state;
+        EXPECT_EQ(reading.voltage, VoltageText(row.position, Untranslated())) << row.state;
+        EXPECT_EQ(reading.diagram, BandDiagramDescription(row.stage, row.position, Untranslated())) << row.state;
+        EXPECT_EQ(reading.graph, OperatingPointDescription(row.position, Untranslated())) << row.state;
         EXPECT_EQ(reading.charts, chartReading(row.chart)) << row.state;
         EXPECT_EQ(reading.unnamedLeaves, std::vector<std::string>{}) << row.state;
+    }
+}
+
+TEST_F(EnglishWindowTest, ScreenReaderReadsTheLessonInEnglish)
+{
+    struct Row {
+        const char* component;
+        QObject* object;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"window", form.get(), "P-N junction"},
+        {"Button1", form->Button1, "START"},
+        {"ScrollBar1", form->ScrollBar1, "External voltage"},
+        {"Label1", form->Label1, "Voltage:  0.0 V"},
+        {"PaintBox1", form->PaintBox1, "Band diagram of the P-N junction"},
+        {"PaintBox2", form->PaintBox2, "Current-voltage characteristic of the diode"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(textOf(row.object, QAccessible::Name), row.name) << row.component;
+
+    struct State {
+        const char* state;
+        std::function<void()> reach;
+        Reading expected;
+    };
+    TForm1& window = *form;
+    const State states[] = {
+        {"not started",
+         [] {},
+         {.button = "START",
+          .readOut = "Voltage:  0.0 V",
+          .voltage = "0.0 V",
+          .diagram = "The P-type and N-type semiconductors stand apart. Press START to form the P-N junction.",
+          .graph = "Operating point at 0.0 V.",
+          .charts = {"Charge carrier concentration: Before contact: holes prevail in the P-type semiconductor, "
+                     "electrons in the N-type."},
+          .unnamedLeaves = {}}},
+        {"jump to -1.5 V",
+         [&] {
+             FormJunction(window);
+             JumpScrollBarTo(window, -15);
+         },
+         {.button = "STOP",
+          .readOut = "Voltage: -1.5 V",
+          .voltage = "-1.5 V",
+          .diagram = "Reverse bias of -1.5 V: the depletion layer is wider than without voltage and almost no "
+                     "current flows.",
+          .graph = "Operating point at -1.5 V.",
+          .charts = {"Charge carrier concentration: Reverse bias: the depletion layer is wider and the "
+                     "concentration of minority carriers next to it falls."},
+          .unnamedLeaves = {}}},
+        {"jump to 0.8 V",
+         [&] { JumpScrollBarTo(window, 8); },
+         {.button = "STOP",
+          .readOut = "Voltage:  0.8 V",
+          .voltage = "0.8 V",
+          .diagram = "Forward bias of 0.8 V: the depletion layer is very narrow and a current flows through the "
+                     "junction.",
+          .graph = "Operating point at 0.8 V.",
+          .charts = {"Charge carrier concentration: Forward bias: the depletion layer is narrower and the "
+                     "concentration of minority carriers at the junction rises."},
+          .unnamedLeaves = {}}},
+    };
+    for (const State& state : states) {
+        state.reach();
+        const Reading reading = read(window);
+        EXPECT_EQ(reading.button, state.expected.button) << state.state;
+        EXPECT_EQ(reading.readOut, state.expected.readOut) << state.state;
+        EXPECT_EQ(reading.voltage, state.expected.voltage) << state.state;
+        EXPECT_EQ(reading.diagram, state.expected.diagram) << state.state;
+        EXPECT_EQ(reading.graph, state.expected.graph) << state.state;
+        EXPECT_EQ(reading.charts, state.expected.charts) << state.state;
+        EXPECT_EQ(reading.unnamedLeaves, state.expected.unnamedLeaves) << state.state;
     }
 }
 
@@ -206,12 +280,12 @@ TEST_F(WindowTest, ScreenReaderIsToldOfEachChangeOnce)
         });
         EXPECT_EQ(heard,
                   (std::vector<Event>{
-                      {QAccessible::NameChanged, form->Label1, QString::fromStdString(VoltageReadOut(p))},
+                      {QAccessible::NameChanged, form->Label1, QString::fromStdString(VoltageReadOut(p, Untranslated()))},
                       {QAccessible::DescriptionChanged, form->ScrollBar1, voltage},
                       {QAccessible::DescriptionChanged, form->PaintBox1,
-                       QString::fromStdString(BandDiagramDescription(JunctionStage::Formed, p))},
+                       QString::fromStdString(BandDiagramDescription(JunctionStage::Formed, p, Untranslated()))},
                       {QAccessible::DescriptionChanged, form->PaintBox2,
-                       QString::fromStdString(OperatingPointDescription(p))},
+                       QString::fromStdString(OperatingPointDescription(p, Untranslated()))},
                       {QAccessible::ValueChanged, form->ScrollBar1, voltage},
                   }))
             << jump.name;

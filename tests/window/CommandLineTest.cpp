@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "tests/support/ScopedEnvironment.h"
+#include "translations/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,15 @@ QStringList withName(const QStringList& arguments)
 }
 
 const QString Usage = QStringLiteral("Usage: pn-prechod [OPTION]\n");
+
+const QStringList EnglishLocale = {"en-GB", "en-Latn-GB"};
+const QStringList CzechLocale = {"cs-CZ", "cs-Latn-CZ", "cs"};
+
+// The command line sets the language the program speaks; each test leaves it Czech, as it was.
+class CommandLineTest : public testing::Test {
+protected:
+    void TearDown() override { useLanguage(Language::Czech); }
+};
 const QString Version = QStringLiteral("pn-prechod " PN_VERSION "\n");
 
 struct BeforeQtCase {
@@ -29,13 +38,13 @@ void PrintTo(const BeforeQtCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class BeforeQt : public testing::TestWithParam<BeforeQtCase> {};
+class BeforeQt : public CommandLineTest, public testing::WithParamInterface<BeforeQtCase> {};
 
 TEST_P(BeforeQt, HelpAndVersionAreAnsweredWhateverElseIsGiven)
 {
     const BeforeQtCase& row = GetParam();
     const std::optional<TerminalAnswer> answer =
-        CommandLine(TerminalLanguage::English).answerBeforeQt(withName(row.arguments));
+        CommandLine(EnglishLocale).answerBeforeQt(withName(row.arguments));
     ASSERT_EQ(answer.has_value(), !row.standardOutputStart.isEmpty());
     if (answer) {
         EXPECT_EQ(answer->exitCode, 0);
@@ -56,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's options that hold a v or an h are words, not letters.
                     BeforeQtCase{"QtOptionsWithTheLettersOfShortOptions", {"-visual", "default", "-reverse", "-nograb"}, {}},
                     BeforeQtCase{"CompactedShortOptions", {"-hv"}, {}},
-                    BeforeQtCase{"UnknownOnly", {"--bogus", "lesson.txt"}, {}}),
+                    BeforeQtCase{"UnknownOnly", {"--bogus", "lesson.txt"}, {}},
+                    BeforeQtCase{"LanguageAndHelp", {"--language", "en", "--help"}, Usage},
+                    BeforeQtCase{"UnknownLanguageAndHelp", {"--language", "de", "--help"}, Usage},
+                    BeforeQtCase{"LanguageOnly", {"--language=cs"}, {}}),
     [](const testing::TestParamInfo<BeforeQtCase>& info) { return std::string(info.param.name); });
 
 QString unknown(const char* argument)
@@ -64,7 +76,7 @@ QString unknown(const char* argument)
     return QStringLiteral("pn-prechod: unknown argument '%1'; see 'pn-prechod --help'.\n").arg(QString::fromUtf8(argument));
 }
 
-TEST(CommandLine, RefusesWhateverQtLeftInOneLine)
+TEST_F(CommandLineTest, RefusesWhateverQtLeftInOneLine)
 {
     struct Row {
         const char* name;
@@ -80,9 +92,15 @@ TEST(CommandLine, RefusesWhateverQtLeftInOneLine)
         {"letters run together", {"-hv"}, unknown("-hv")},
         {"the first of several", {"-x", "y", "--z"}, unknown("-x")},
         {"a positional after the options' end", {"--", "-x"}, unknown("-x")},
+        {"a language", {"--language", "cs"}, {}},
+        {"an unknown language", {"--language", "de"},
+         QStringLiteral("pn-prechod: unknown language 'de'; choose cs or en.\n")},
+        {"a language without its value", {"--language"},
+         QStringLiteral("pn-prechod: Missing value after '--language'.; see 'pn-prechod --help'.\n")},
     };
-    CommandLine commandLine(TerminalLanguage::English);
+    CommandLine commandLine(EnglishLocale);
     for (const Row& row : rows) {
+        commandLine.answerBeforeQt(withName(row.arguments));
         const std::optional<TerminalAnswer> answer = commandLine.readWhatQtLeft(withName(row.arguments));
         ASSERT_EQ(answer.has_value(), !row.standardError.isEmpty()) << row.name;
         if (answer) {
@@ -93,7 +111,7 @@ TEST(CommandLine, RefusesWhateverQtLeftInOneLine)
     }
 }
 
-TEST(CommandLine, FullScreenViewIsAskedForByItsOption)
+TEST_F(CommandLineTest, FullScreenViewIsAskedForByItsOption)
 {
     struct Row {
         QStringList arguments;
@@ -105,37 +123,50 @@ TEST(CommandLine, FullScreenViewIsAskedForByItsOption)
         {{"-full-screen"}, true},
     };
     for (const Row& row : rows) {
-        CommandLine commandLine(TerminalLanguage::English);
+        CommandLine commandLine(EnglishLocale);
         EXPECT_FALSE(commandLine.readWhatQtLeft(withName(row.arguments)).has_value()) << row.arguments.join(' ').toStdString();
         EXPECT_EQ(commandLine.fullScreen(), row.fullScreen) << row.arguments.join(' ').toStdString();
     }
 }
 
-TEST(CommandLine, UsageListsEveryOptionInItsColumn)
+TEST_F(CommandLineTest, UsageListsEveryOptionInItsColumn)
 {
-    const QString usage = CommandLine(TerminalLanguage::English).answerBeforeQt(withName({"--help"}))->standardOutput;
-    EXPECT_TRUE(usage.contains(u"\n  -h, --help, -?  print this help and exit\n"
-                               u"  -v, --version   print the version and exit\n"
-                               u"  --full-screen   open in the full-screen view (F11 switches, Esc leaves)\n"))
+    const QString usage = CommandLine(EnglishLocale).answerBeforeQt(withName({"--help"}))->standardOutput;
+    EXPECT_TRUE(usage.contains(u"\n  -h, --help, -?   print this help and exit\n"
+                               u"  -v, --version    print the version and exit\n"
+                               u"  --language LANG  language of the window and messages: cs or en\n"
+                               u"  --full-screen    open in the full-screen view (F11 switches, Esc leaves)\n"))
         << usage.toStdString();
 }
 
-TEST(CommandLine, SpeaksCzechWhenAsked)
+TEST_F(CommandLineTest, SpeaksCzechInACzechLocale)
 {
-    CommandLine czech(TerminalLanguage::Czech);
+    CommandLine czech(CzechLocale);
     const QString usage = czech.answerBeforeQt(withName({"--help"}))->standardOutput;
     EXPECT_TRUE(usage.startsWith(u"Použití: pn-prechod")) << usage.toStdString();
-    EXPECT_TRUE(usage.contains(u"  -v, --version   vypíše verzi a skončí\n")) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(u"  -v, --version     vypíše verzi a skončí\n")) << usage.toStdString();
     EXPECT_EQ(czech.answerBeforeQt(withName({"--version"}))->standardOutput, Version);
     EXPECT_EQ(czech.readWhatQtLeft(withName({"x"}))->standardError,
               QStringLiteral("pn-prechod: neznámý argument „x“; viz „pn-prechod --help“.\n"));
+    EXPECT_EQ(czech.readWhatQtLeft(withName({"--language", "de"}))->standardError,
+              QStringLiteral("pn-prechod: neznámý jazyk „de“; zvolte cs, nebo en.\n"));
 }
 
-TEST(CommandLine, NoDisplayMessageIsTwoLinesThatNameTheDisplay)
+TEST_F(CommandLineTest, NoDisplayMessageIsTwoLinesThatNameTheDisplay)
 {
-    for (TerminalLanguage language : {TerminalLanguage::English, TerminalLanguage::Czech}) {
+    const struct {
+        QStringList locale;
+        QString start;
+    } languages[] = {
+        {EnglishLocale, QStringLiteral("pn-prechod: there is no graphical display")},
+        {CzechLocale, QStringLiteral("pn-prechod: není k dispozici grafický displej")},
+    };
+    for (const auto& language : languages) {
+        CommandLine commandLine(language.locale);
+        commandLine.answerBeforeQt(withName({}));
+        EXPECT_TRUE(commandLine.noDisplayMessage({}).startsWith(language.start));
         for (const QString& display : {QString(), QStringLiteral("DISPLAY=:7")}) {
-            const QString message = CommandLine(language).noDisplayMessage(display);
+            const QString message = commandLine.noDisplayMessage(display);
             EXPECT_EQ(message.count(u'\n'), 2) << message.toStdString();
             EXPECT_TRUE(message.endsWith(u'\n'));
             EXPECT_EQ(message.contains(u"DISPLAY=:7"), !display.isEmpty()) << message.toStdString();
@@ -143,27 +174,39 @@ TEST(CommandLine, NoDisplayMessageIsTwoLinesThatNameTheDisplay)
     }
 }
 
-struct LocaleCase {
-    const char* name;
-    std::optional<QByteArray> all, messages, lang;
-    TerminalLanguage expected;
-};
-
-TEST(TerminalLanguage, FollowsTheLocaleOfMessages)
+// The locale's user-interface languages as Qt lists them (from LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG), and --language, decide the language before the first text is printed.
+TEST_F(CommandLineTest, LanguageFollowsTheLocaleUnlessTheOptionNamesOne)
 {
-    const LocaleCase rows[] = {
-        {"nothing set", std::nullopt, std::nullopt, std::nullopt, TerminalLanguage::English},
-        {"Czech LANG", std::nullopt, std::nullopt, "cs_CZ.UTF-8", TerminalLanguage::Czech},
-        {"bare cs", std::nullopt, std::nullopt, "cs", TerminalLanguage::Czech},
-        {"English LANG", std::nullopt, std::nullopt, "en_GB.UTF-8", TerminalLanguage::English},
-        {"LC_ALL wins", "C", "cs_CZ.UTF-8", "cs_CZ.UTF-8", TerminalLanguage::English},
-        {"LC_MESSAGES over LANG", std::nullopt, "cs_CZ.UTF-8", "en_US.UTF-8", TerminalLanguage::Czech},
-        {"empty counts as unset", "", "", "cs_CZ.UTF-8", TerminalLanguage::Czech},
-        {"Kashubian is not Czech", std::nullopt, std::nullopt, "csb_PL.UTF-8", TerminalLanguage::English},
+    struct Row {
+        const char* name;
+        QStringList uiLanguages;
+        QStringList arguments;
+        Language expected;
     };
-    for (const LocaleCase& row : rows) {
-        const ScopedEnvironment environment{{"LC_ALL", row.all}, {"LC_MESSAGES", row.messages}, {"LANG", row.lang}};
-        EXPECT_EQ(terminalLanguage(), row.expected) << row.name;
+    const Row rows[] = {
+        {"British English", EnglishLocale, {}, Language::English},
+        {"bare en", {"en", "en-Latn-US", "en-US"}, {}, Language::English},
+        {"Czech", CzechLocale, {}, Language::Czech},
+        {"C or POSIX", {"C"}, {}, Language::Czech},
+        {"no language at all", {}, {}, Language::Czech},
+        {"German", {"de-DE", "de-Latn-DE", "de"}, {}, Language::Czech},
+        {"German, then English", {"de", "de-DE", "en", "en-US"}, {}, Language::English},
+        {"Czech before English", {"cs", "en"}, {}, Language::Czech},
+        {"Kashubian is not Czech", {"csb-PL", "en"}, {}, Language::English},
+        {"--language en in a Czech locale", CzechLocale, {"--language", "en"}, Language::English},
+        {"--language cs in an English locale", EnglishLocale, {"--language", "cs"}, Language::Czech},
+        {"--language=en", {"C"}, {"--language=en"}, Language::English},
+        {"-language en, as Qt takes options", {"C"}, {"-language", "en"}, Language::English},
+        {"the last --language", {"C"}, {"--language", "cs", "--language", "en"}, Language::English},
+        {"among Qt's options", {"C"}, {"-display", ":1", "--language", "en", "-reverse"}, Language::English},
+        {"an unknown language: the locale's", EnglishLocale, {"--language", "de"}, Language::English},
+        {"a code in capitals is unknown", CzechLocale, {"--language", "EN"}, Language::Czech},
+    };
+    for (const Row& row : rows) {
+        useLanguage(row.expected == Language::Czech ? Language::English : Language::Czech);
+        CommandLine(row.uiLanguages).answerBeforeQt(withName(row.arguments));
+        EXPECT_EQ(languageInUse(), row.expected) << row.name;
     }
 }
 

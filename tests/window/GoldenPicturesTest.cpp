@@ -6,6 +6,7 @@
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
+#include "translations/Language.h"
 
 #include <QDir>
 #include <QPainter>
@@ -20,10 +21,12 @@ const QString goldenFolder = QStringLiteral(PN_GOLDEN_DIR);
 // Where a mismatch leaves the actual picture and the difference: the build tree.
 const QString mismatchFolder = QStringLiteral(PN_GOLDEN_MISMATCH_DIR);
 
-// A state of the lesson and the events that lead to it from a new window.
+// A state of the lesson and the events that lead to it from a new window, in
+// Czech unless it says otherwise.
 struct LessonState {
     const char* name;
     std::function<void(TForm1&)> reach;
+    Language language = Language::Czech;
 };
 
 void PrintTo(const LessonState& state, std::ostream* out) { *out << state.name; }
@@ -97,6 +100,24 @@ const LessonState lessonStates[] = {
      }},
 };
 
+// The English window in three of those states, at ratio 1.
+const LessonState englishStates[] = {
+    {"start_en", [](TForm1&) {}, Language::English},
+    {"minus_1_5_V_en",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, -15);
+     },
+     Language::English},
+    {"plus_0_8_V_tick_5_en",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 8);
+         TickCurrent(form, 5);
+     },
+     Language::English},
+};
+
 // The actual picture, faded, with every pixel that differs from the golden one
 // in red; counts those pixels.
 QImage differencePicture(const QImage& actual, const QImage& golden, int& differing)
@@ -119,6 +140,17 @@ QImage differencePicture(const QImage& actual, const QImage& golden, int& differ
 
 class GoldenPicturesTest : public WindowTest, public testing::WithParamInterface<std::tuple<LessonState, Ratio>> {
 protected:
+    void SetUp() override
+    {
+        useLanguage(std::get<0>(GetParam()).language);
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        useLanguage(Language::Czech);
+    }
+
     // The client area at ratio 1 as the window shows it, at another ratio as
     // the window draws itself at that ratio.
     QImage picture(qreal ratio) const
@@ -168,9 +200,14 @@ TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
                   << actualPath.toStdString() << "\n  difference: " << differencePath.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson, GoldenPicturesTest, testing::Combine(testing::ValuesIn(lessonStates), testing::ValuesIn(ratios)),
-                         [](const testing::TestParamInfo<GoldenPicturesTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+std::string testName(const testing::TestParamInfo<GoldenPicturesTest::ParamType>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, GoldenPicturesTest,
+                         testing::Combine(testing::ValuesIn(lessonStates), testing::ValuesIn(ratios)), testName);
+INSTANTIATE_TEST_SUITE_P(EnglishLesson, GoldenPicturesTest,
+                         testing::Combine(testing::ValuesIn(englishStates), testing::Values(ratios[0])), testName);
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The languages of the program: its own, Czech, in which every text is
+// written, and English, a translation made with Qt's translation tools.
+enum class Language { Czech, English };
+inline constexpr int LanguageCount = 2;
+
+// The language for a locale's user-interface languages, most wanted first, as
+// QLocale::uiLanguages() lists them ("en-GB", "cs-CZ", "C"): the first that is
+// Czech or English; Czech where none is.
+Language languageFor(const QStringList& uiLanguages);
+
+// The language of a code given on the command line: "cs" or "en".
+std::optional<Language> languageNamed(QStringView code);
+
+// The texts are in this language from now on. Czech, the default, needs no
+// translation; English loads the one built into the program.
+void useLanguage(Language language);
+Language languageInUse();
+
+// A text of the program in the language in use. The source is the Czech text
+// in UTF-8, filed under its context in the translations; lupdate finds the
+// calls of this function as it finds QCoreApplication::translate. Works
+// before Qt's application object exists, for what the program prints on its
+// terminal.
+QString translated(const char* context, const char* source);
