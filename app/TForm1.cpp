@@ -104,7 +104,7 @@ void TForm1::createComponents()
         std::visit(Overloaded{
                        [&](Picture* TForm1::*slot) {
                            auto* image = new Picture(parent);
-                           image->setPicture([key = record.picture] { return picture(key); }, record.transparent);
+                           image->setPicture([key = record.picture](qreal ratio) { return picture(key, ratio); }, record.transparent);
                            place(image, record);
                            this->*slot = image;
                        },
@@ -152,6 +152,8 @@ void TForm1::createComponents()
 void TForm1::nameForScreenReaders()
 {
     ScrollBar1->setAccessibleName("Vnější napětí");
+    ScrollBar1->positionsPerUnit = PositionsPerVolt;
+    ScrollBar1->speak = [](int position) { return QString::fromStdString(VoltageText(position)); };
     PaintBox1->setAccessibleName("Pásový diagram přechodu P-N");
     PaintBox2->setAccessibleName("Voltampérová charakteristika diody");
     for (const ChartPicture& chart : chartPictures) {

@@ -12,18 +12,16 @@ struct Block {
     int left, top, right, bottom;
 };
 
-void fillBlock(QImage& image, const Block& block, QRgb colour)
+void fillBlock(PictureCanvas& canvas, const Block& block, QRgb colour)
 {
-    for (int y = block.top; y <= block.bottom; ++y)
-        for (int x = block.left; x <= block.right; ++x)
-            image.setPixel(x, y, colour);
+    canvas.fillCells(block.left, block.top, block.right, block.bottom, colour);
 }
 
 template <std::size_t N>
-void fillBlocks(QImage& image, const Block (&blocks)[N])
+void fillBlocks(PictureCanvas& canvas, const Block (&blocks)[N])
 {
     for (const Block& block : blocks)
-        fillBlock(image, block, Black);
+        fillBlock(canvas, block, Black);
 }
 
 // The loop of wires with the battery; the diode's bars, whose sloping sides
@@ -58,7 +56,8 @@ constexpr Block ReversedBatteryBlocks[] = {
 // The diode's sloping sides run from the ends of the anode bar (column 85,
 // rows 16 and 39) to the middle of the cathode bar. In every column between
 // the bars a side covers the rows within 1.15 px of its centre line, 2 or 3
-// rows, and meets the cathode bar at rows 25-26 and 29-30.
+// rows, and meets the cathode bar at rows 25-26 and 29-30. At another ratio
+// the same band is taken in every device column, at the device's rows.
 struct Slope {
     double x0, y0, x1, y1;
 };
@@ -69,13 +68,19 @@ constexpr Slope DiodeSides[] = {
 };
 constexpr double SlopeHalfThickness = 1.15;
 
-void drawSlope(QImage& image, const Slope& slope)
+void drawSlope(PictureCanvas& canvas, const Slope& slope)
 {
-    for (int x = static_cast<int>(slope.x0) + 1; x <= static_cast<int>(slope.x1); ++x) {
-        const double centre = slope.y0 + (x - slope.x0) * (slope.y1 - slope.y0) / (slope.x1 - slope.x0);
-        const int first = static_cast<int>(std::ceil(centre - SlopeHalfThickness));
-        const int last = static_cast<int>(std::floor(centre + SlopeHalfThickness));
-        fillBlock(image, {x, first, x, last}, Black);
+    QImage& image = canvas.image();
+    const int firstColumn = canvas.edge(static_cast<int>(slope.x0) + 1);
+    const int endColumn = canvas.edge(static_cast<int>(slope.x1) + 1);
+    for (int x = firstColumn; x < endColumn; ++x) {
+        const double u = canvas.designOf(x);
+        const double centre = slope.y0 + (u - slope.x0) * (slope.y1 - slope.y0) / (slope.x1 - slope.x0);
+        // The device rows whose centres lie within the band.
+        const int first = static_cast<int>(std::ceil(canvas.deviceOf(centre - SlopeHalfThickness)));
+        const int last = static_cast<int>(std::floor(canvas.deviceOf(centre + SlopeHalfThickness)));
+        for (int y = first; y <= last; ++y)
+            image.setPixel(x, y, Black);
     }
 }
 
@@ -93,54 +98,54 @@ bool isDash(int offset)
     return offset < DashPeriod * DashCount && offset % DashPeriod < DashLength;
 }
 
-QImage drawHorizontalStrip()
+QImage drawHorizontalStrip(qreal ratio)
 {
-    QImage image = whiteImage(StripLength, StripThickness);
+    PictureCanvas canvas(StripLength, StripThickness, ratio);
     for (int x = 0; x < StripLength; ++x)
         if (isDash(x))
-            fillBlock(image, {x, 0, x, StripThickness - 1}, Red);
+            fillBlock(canvas, {x, 0, x, StripThickness - 1}, Red);
     // White bottom-left pixel: it makes white the transparent colour.
-    image.setPixel(0, StripThickness - 1, White);
-    return image;
+    fillBlock(canvas, {0, StripThickness - 1, 0, StripThickness - 1}, White);
+    return canvas.finish();
 }
 
-QImage drawVerticalStrip()
+QImage drawVerticalStrip(qreal ratio)
 {
-    QImage image = whiteImage(StripThickness, VerticalStripLength);
+    PictureCanvas canvas(StripThickness, VerticalStripLength, ratio);
     for (int y = 0; y < VerticalStripLength; ++y)
         if (isDash(y))
-            fillBlock(image, {0, y, StripThickness - 1, y}, Red);
-    return image;
+            fillBlock(canvas, {0, y, StripThickness - 1, y}, Red);
+    return canvas.finish();
 }
 
-QImage drawCircuit()
+QImage drawCircuit(qreal ratio)
 {
-    QImage image = whiteImage(190, 176);
-    fillBlocks(image, CircuitBlocks);
+    PictureCanvas canvas(190, 176, ratio);
+    fillBlocks(canvas, CircuitBlocks);
     for (const Slope& side : DiodeSides)
-        drawSlope(image, side);
-    return image;
+        drawSlope(canvas, side);
+    return canvas.finish();
 }
 
-QImage drawReversedBattery()
+QImage drawReversedBattery(qreal ratio)
 {
-    QImage image = whiteImage(47, 52);
-    fillBlocks(image, ReversedBatteryBlocks);
-    return image;
+    PictureCanvas canvas(47, 52, ratio);
+    fillBlocks(canvas, ReversedBatteryBlocks);
+    return canvas.finish();
 }
 
 } // namespace
 
-QImage drawCircuitPart(PictureKey key)
+QImage drawCircuitPart(PictureKey key, qreal ratio)
 {
     switch (key) {
     case PictureKey::CircuitPicture:
-        return drawCircuit();
+        return drawCircuit(ratio);
     case PictureKey::ReversedBatteryPicture:
-        return drawReversedBattery();
+        return drawReversedBattery(ratio);
     case PictureKey::HorizontalStripPicture:
-        return drawHorizontalStrip();
+        return drawHorizontalStrip(ratio);
     default:
-        return drawVerticalStrip();
+        return drawVerticalStrip(ratio);
     }
 }

@@ -50,7 +50,7 @@ double hermite(const Knot& a, const Knot& b, double slopeA, double slopeB, doubl
 
 } // namespace
 
-std::vector<ColumnBand> curveBands(std::span<const CurveAnchor> anchors)
+std::vector<ColumnBand> curveBands(std::span<const CurveAnchor> anchors, double ratio, int originU, int originV)
 {
     // Edge k lies between columns k and k + 1.
     std::vector<Knot> knots;
@@ -63,22 +63,29 @@ std::vector<ColumnBand> curveBands(std::span<const CurveAnchor> anchors)
     }
     const std::vector<double> slopes = monotoneSlopes(knots);
 
-    const int firstEdge = anchors.front().u - 1;
-    const int lastEdge = anchors.back().u;
+    // The device pixels' boundaries from the left side of the first anchor
+    // column to the right side of the last; edge k of the design is the
+    // boundary at k + 1.
+    const auto boundary = [&](int designBoundary) {
+        return int(std::floor((designBoundary + originU) * ratio + 0.5));
+    };
+    const int firstBoundary = boundary(anchors.front().u);
+    const int lastBoundary = boundary(anchors.back().u + 1);
     std::vector<int> edgeRows;
     std::size_t segment = 0;
-    for (int edge = firstEdge; edge <= lastEdge; ++edge) {
-        while (segment + 2 < knots.size() && knots[segment + 1].x <= edge)
+    for (int b = firstBoundary; b <= lastBoundary; ++b) {
+        const double u = std::clamp(b / ratio - originU - 1, knots.front().x, knots.back().x);
+        while (segment + 2 < knots.size() && knots[segment + 1].x <= u)
             ++segment;
-        const double row = hermite(knots[segment], knots[segment + 1], slopes[segment],
-                                   slopes[segment + 1], edge);
-        edgeRows.push_back(int(std::lround(row)));
+        const double row = hermite(knots[segment], knots[segment + 1], slopes[segment], slopes[segment + 1], u);
+        edgeRows.push_back(int(std::lround((row + originV) * ratio)));
     }
 
+    const int thickness = int(std::lround(2 * ratio));
     std::vector<ColumnBand> bands;
     for (std::size_t i = 0; i + 1 < edgeRows.size(); ++i) {
         const auto [top, bottom] = std::minmax(edgeRows[i], edgeRows[i + 1]);
-        bands.push_back({firstEdge + int(i) + 1, top, bottom + 1});
+        bands.push_back({firstBoundary + int(i), top, bottom + thickness - 1});
     }
     return bands;
 }

@@ -62,4 +62,11 @@ constexpr bool anchorsAgree(std::span<const CurveAnchor> anchors)
 // rows between anchors follow a monotone cubic through the anchor edges, so
 // flat stretches stay flat and nothing overshoots; neighbouring columns
 // share their edge row, which keeps the line unbroken.
-std::vector<ColumnBand> curveBands(std::span<const CurveAnchor> anchors);
+//
+// At a device pixel ratio the bands are those of the device's columns, in
+// device pixels of a picture in which the anchors' (0, 0) lies at the design
+// position (originU, originV): the cubic is followed at every device column
+// edge, and the line is the device's rounding of 2 px thick. At ratio 1 with
+// no origin they are the columns of the design.
+std::vector<ColumnBand> curveBands(std::span<const CurveAnchor> anchors, double ratio = 1, int originU = 0,
+                                   int originV = 0);

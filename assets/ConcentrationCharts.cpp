@@ -192,22 +192,28 @@ QFont glyphFont(int pixelSize)
     return font;
 }
 
-void drawCurveLabel(QPainter& painter, const CurveLabel& label, int shift)
+// At another ratio the label's pen stands where it stands at ratio 1, on the
+// nearest device pixel, and the glyphs are set at the device's resolution.
+void drawCurveLabel(QPainter& painter, const CurveLabel& label, int shift, qreal ratio)
 {
     const QFont letterFont = glyphFont(label.letterSize);
     const QString letter = QStringLiteral("N");
     const QPoint index(QFontMetrics(letterFont).horizontalAdvance(letter) + label.indexGap, label.indexDrop);
-    const Ink ink = inkOf({
+    const std::initializer_list<GlyphRun> runs = {
         {letter, letterFont, label.colour, QPoint(0, 0)},
         {QString::fromUtf8(label.index), glyphFont(label.indexSize), label.colour, index},
-    });
+    };
+    const Ink ink = inkOf(runs);
+    const Ink shown = ratio == 1 ? ink : inkOf(runs, ratio);
     const QRect box = label.box.translated(shift, 0);
     const QPoint target(box.left() + (box.width() - ink.image.width()) / 2,
                         box.top() + (box.height() - ink.image.height()) / 2);
+    const QPoint pen = painter.transform().map(QPointF(target + ink.pen)).toPoint();
 
     painter.save();
+    painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.drawImage(target, ink.image);
+    painter.drawImage(pen - shown.pen, shown.image);
     painter.restore();
 }
 
@@ -377,31 +383,26 @@ constexpr ChartVariant Variants[] = {
 
 // ---------------------------------------------------------------- drawing
 
-void fillCells(QPainter& painter, int left, int top, int right, int bottom, QRgb colour)
-{
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), QColor::fromRgb(colour));
-}
-
-void drawFrame(QPainter& painter, const ChartVariant& chart)
+void drawFrame(PictureCanvas& canvas, const ChartVariant& chart)
 {
     for (const FramePiece& piece : chart.frame) {
         const int axisStart = piece.solidLeft ? piece.left - ConcentrationAxisOverhang : piece.left;
-        fillCells(painter, piece.left, 0, piece.right, 0, Black);
-        fillCells(painter, axisStart, FrameBottom, piece.right, FrameBottom, Black);
+        canvas.fillCells(piece.left, 0, piece.right, 0, Black);
+        canvas.fillCells(axisStart, FrameBottom, piece.right, FrameBottom, Black);
         if (piece.solidLeft)
-            fillCells(painter, piece.left, 0, piece.left, FrameBottom, Black);
+            canvas.fillCells(piece.left, 0, piece.left, FrameBottom, Black);
         if (piece.solidRight)
-            fillCells(painter, piece.right, 0, piece.right, FrameBottom, Black);
+            canvas.fillCells(piece.right, 0, piece.right, FrameBottom, Black);
     }
     for (const Decade& decade : Decades)
-        fillCells(painter, -ConcentrationTickLength, decade.tickRow, -1, decade.tickRow, Black);
+        canvas.fillCells(-ConcentrationTickLength, decade.tickRow, -1, decade.tickRow, Black);
     for (int u : chart.majorTicks)
-        fillCells(painter, u, FrameBottom + 1, u, FrameBottom + MajorTickLength, Black);
+        canvas.fillCells(u, FrameBottom + 1, u, FrameBottom + MajorTickLength, Black);
     for (int u : chart.minorTicks)
-        fillCells(painter, u, FrameBottom + 1, u, FrameBottom + 1, Black);
+        canvas.fillCells(u, FrameBottom + 1, u, FrameBottom + 1, Black);
 }
 
-void drawTexts(QPainter& painter, const TextShifts& shifts)
+void drawTexts(QPainter& painter, const TextShifts& shifts, qreal ratio)
 {
     const auto shiftOf = [&](TextPart part) {
         switch (part) {
@@ -428,21 +429,24 @@ void drawTexts(QPainter& painter, const TextShifts& shifts)
     for (const ChartText& text : {Title, PositionTitle, ConcentrationTitle})
         draw(text);
     for (const CurveLabel& label : {HoleLabel, ElectronLabel})
-        drawCurveLabel(painter, label, shiftOf(label.part));
+        drawCurveLabel(painter, label, shiftOf(label.part), ratio);
 }
 
-void drawCurve(QPainter& painter, std::span<const CurvePiece> pieces, QRgb colour)
+// The curve's bands come in device pixels.
+void drawCurve(PictureCanvas& canvas, std::span<const CurvePiece> pieces, QRgb colour)
 {
+    QImage& image = canvas.image();
     for (const CurvePiece& piece : pieces)
-        for (const ColumnBand& band : curveBands(piece))
-            fillCells(painter, band.u, band.top, band.u, band.bottom, colour);
+        for (const ColumnBand& band : curveBands(piece, canvas.ratio(), canvas.origin().x(), canvas.origin().y()))
+            for (int v = band.top; v <= band.bottom; ++v)
+                image.setPixel(band.u, v, colour);
 }
 
-void drawDottedLines(QPainter& painter, std::span<const int> columns)
+void drawDottedLines(PictureCanvas& canvas, std::span<const int> columns)
 {
     for (int u : columns)
         for (int v = FirstDotRow; v <= LastDotRow; v += DotPeriod)
-            fillCells(painter, u, v, u, v, Black);
+            canvas.fillCells(u, v, u, v, Black);
 }
 
 const ChartVariant& variantOf(PictureKey key)
@@ -455,16 +459,20 @@ const ChartVariant& variantOf(PictureKey key)
 
 } // namespace
 
-QImage drawConcentrationChart(PictureKey key)
+QImage drawConcentrationChart(PictureKey key, qreal ratio)
 {
     const ChartVariant& chart = variantOf(key);
-    QImage image = whiteImage(chart.size.width(), chart.size.height());
-    QPainter painter(&image);
-    painter.translate(chart.frameCorner);
-    drawFrame(painter, chart);
-    drawTexts(painter, chart.textShifts);
-    drawCurve(painter, chart.holes, HoleBlue);
-    drawCurve(painter, chart.electrons, ElectronRed);
-    drawDottedLines(painter, chart.dottedColumns);
-    return image;
+    PictureCanvas canvas(chart.size.width(), chart.size.height(), ratio);
+    canvas.translate(chart.frameCorner);
+    drawFrame(canvas, chart);
+    {
+        QPainter painter(&canvas.image());
+        painter.scale(ratio, ratio);
+        painter.translate(chart.frameCorner);
+        drawTexts(painter, chart.textShifts, ratio);
+    }
+    drawCurve(canvas, chart.holes, HoleBlue);
+    drawCurve(canvas, chart.electrons, ElectronRed);
+    drawDottedLines(canvas, chart.dottedColumns);
+    return canvas.finish();
 }

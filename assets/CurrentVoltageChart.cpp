@@ -43,16 +43,15 @@ constexpr Block AxisAndTickBlocks[] = {
     {136, 144, 137, 144},
 };
 
-void fillBlock(QImage& image, const Block& block)
+void fillBlock(PictureCanvas& canvas, const Block& block)
 {
-    for (int y = block.top; y <= block.bottom; ++y)
-        for (int x = block.left; x <= block.right; ++x)
-            image.setPixel(x, y, Black);
+    canvas.fillCells(block.left, block.top, block.right, block.bottom, Black);
 }
 
 // The characteristic: every pixel whose centre lies within 1 px of this
 // centre line, a line 2 px wide with round ends. Pixel centres have integer
-// coordinates. The reverse branch runs on rows 112-113 (about -4 pA) and bends
+// coordinates; at another ratio, every device pixel whose centre lies
+// within 1 design pixel of the line. The reverse branch runs on rows 112-113 (about -4 pA) and bends
 // up into the origin; the forward branch runs on row 102 above the voltage
 // axis to about 0.63 V, turns at a knee over columns 213-219 and rises
 // through (223, 86) at 0.7 V and (235, 44) at 0.8 V to its end at row 10.
@@ -75,18 +74,19 @@ double distanceToSegment(double x, double y, const CurvePoint& a, const CurvePoi
     return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
 }
 
-void drawCurve(QImage& image)
+void drawCurve(PictureCanvas& canvas)
 {
+    QImage& image = canvas.image();
     for (std::size_t i = 0; i + 1 < std::size(CurvePoints); ++i) {
         const CurvePoint& a = CurvePoints[i];
         const CurvePoint& b = CurvePoints[i + 1];
-        const int left = static_cast<int>(std::floor(std::min(a.x, b.x) - CurveHalfWidth));
-        const int right = static_cast<int>(std::ceil(std::max(a.x, b.x) + CurveHalfWidth));
-        const int top = static_cast<int>(std::floor(std::min(a.y, b.y) - CurveHalfWidth));
-        const int bottom = static_cast<int>(std::ceil(std::max(a.y, b.y) + CurveHalfWidth));
+        const int left = static_cast<int>(std::floor(canvas.deviceOf(std::min(a.x, b.x) - CurveHalfWidth)));
+        const int right = static_cast<int>(std::ceil(canvas.deviceOf(std::max(a.x, b.x) + CurveHalfWidth)));
+        const int top = static_cast<int>(std::floor(canvas.deviceOf(std::min(a.y, b.y) - CurveHalfWidth)));
+        const int bottom = static_cast<int>(std::ceil(canvas.deviceOf(std::max(a.y, b.y) + CurveHalfWidth)));
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)
-                if (distanceToSegment(x, y, a, b) <= CurveHalfWidth)
+                if (distanceToSegment(canvas.designOf(x), canvas.designOf(y), a, b) <= CurveHalfWidth)
                     image.setPixel(x, y, Black);
     }
 }
@@ -95,7 +95,9 @@ void drawCurve(QImage& image)
 // their places; the axis titles are plain with a cap height of 10 px and an
 // italic quantity letter. A label is made of pieces, each cut to the columns
 // of its ink and set beside the previous one on one baseline, which places
-// decimal points and digits exactly.
+// decimal points and digits exactly. At another ratio the pieces stand where
+// they stand at ratio 1, each pen on the nearest device pixel, and their
+// glyphs are set at the device's resolution.
 enum class Style { TickDigits, Title, TitleQuantity };
 
 constexpr int TickDigitPixelSize = 11;
@@ -140,11 +142,15 @@ struct Label {
     std::size_t anchorPiece = 0;
 };
 
-void drawLabel(QPainter& painter, const Label& label)
+void drawLabel(QPainter& painter, const Label& label, qreal ratio)
 {
     std::vector<Ink> pieces;
-    for (const Piece& piece : label.pieces)
-        pieces.push_back(inkOf({{QString::fromUtf8(piece.text), fontOf(piece.style), Black, QPoint(0, 0)}}));
+    std::vector<Ink> shown;
+    for (const Piece& piece : label.pieces) {
+        const GlyphRun run = {QString::fromUtf8(piece.text), fontOf(piece.style), Black, QPoint(0, 0)};
+        pieces.push_back(inkOf({run}));
+        shown.push_back(ratio == 1 ? pieces.back() : inkOf({run}, ratio));
+    }
 
     std::vector<int> offsets;
     int width = 0;
@@ -164,8 +170,10 @@ void drawLabel(QPainter& painter, const Label& label)
         left = label.column - offsets[label.anchorPiece] - (pieces[label.anchorPiece].image.width() - 1) / 2;
         break;
     }
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        painter.drawImage(left + offsets[i], label.baseline - pieces[i].pen.y(), pieces[i].image);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const QPointF pen(left + offsets[i] + pieces[i].pen.x(), label.baseline);
+        painter.drawImage((pen * ratio).toPoint() - shown[i].pen, shown[i].image);
+    }
 }
 
 const std::vector<Label>& labels()
@@ -192,16 +200,18 @@ const std::vector<Label>& labels()
 
 } // namespace
 
-QImage drawCurrentVoltagePicture()
+QImage drawCurrentVoltagePicture(qreal ratio)
 {
-    QImage image = whiteImage(283, 207);
+    PictureCanvas canvas(283, 207, ratio);
     for (const Block& block : AxisAndTickBlocks)
-        fillBlock(image, block);
-    drawCurve(image);
-    QPainter painter(&image);
-    // Ink darkens what lies beneath; the white around it leaves it alone.
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    for (const Label& label : labels())
-        drawLabel(painter, label);
-    return image;
+        fillBlock(canvas, block);
+    drawCurve(canvas);
+    {
+        QPainter painter(&canvas.image());
+        // Ink darkens what lies beneath; the white around it leaves it alone.
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        for (const Label& label : labels())
+            drawLabel(painter, label, ratio);
+    }
+    return canvas.finish();
 }

@@ -3,23 +3,64 @@
 #include "assets/Pictures.h"
 
 #include <QImage>
+#include <QPoint>
 
-// Drawing functions behind picture(); each returns a new opaque RGB32 image.
+#include <cmath>
+
+// Drawing functions behind picture(); each returns a new opaque RGB32 image
+// drawn at the given device pixel ratio.
 
 inline constexpr QRgb Black = 0xFF000000;
 inline constexpr QRgb White = 0xFFFFFFFF;
 
+// A white picture being drawn at a device pixel ratio. Positions are in the
+// picture's own pixels, those of its design at ratio 1. A cell of the design
+// covers the device pixels between its edges, each edge rounded to a whole
+// device pixel: a row or column of cells keeps one thickness along its
+// length. At ratio 1 a cell is one pixel.
+class PictureCanvas {
+public:
+    PictureCanvas(int width, int height, qreal ratio);
+
+    qreal ratio() const { return ratio_; }
+    QImage& image() { return image_; }
+
+    // The device pixel on which the edge at a design position falls.
+    int edge(double design) const { return static_cast<int>(std::floor(design * ratio_ + 0.5)); }
+    // The design position of a device pixel's centre; at ratio 1 the pixel itself.
+    double designOf(int device) const { return (device + 0.5) / ratio_ - 0.5; }
+    // The device position of a design position, in the same measure.
+    double deviceOf(double design) const { return (design + 0.5) * ratio_ - 0.5; }
+    // The design cell in which a device pixel's centre lies.
+    int cellOf(int device) const { return static_cast<int>(std::floor((device + 0.5) / ratio_)); }
+
+    // Moves the design's origin for the cells filled after it.
+    void translate(QPoint offset) { origin_ += offset; }
+    QPoint origin() const { return origin_; }
+
+    // Fills the cells from (left, top) to (right, bottom), inclusive.
+    void fillCells(int left, int top, int right, int bottom, QRgb colour);
+
+    // The picture, marked with its ratio.
+    QImage finish();
+
+private:
+    QImage image_;
+    qreal ratio_;
+    QPoint origin_;
+};
+
 // Sprites.cpp: carriers, ions, voltage signs and space-charge signs.
-QImage drawSprite(PictureKey key);
+QImage drawSprite(PictureKey key, qreal ratio);
 
 // Circuit.cpp: the circuit, the reversed battery and the two current strips.
-QImage drawCircuitPart(PictureKey key);
+QImage drawCircuitPart(PictureKey key, qreal ratio);
 
 // CurrentVoltageChart.cpp
-QImage drawCurrentVoltagePicture();
+QImage drawCurrentVoltagePicture(qreal ratio);
 
 // ConcentrationCharts.cpp: the seven concentration charts.
-QImage drawConcentrationChart(PictureKey key);
+QImage drawConcentrationChart(PictureKey key, qreal ratio);
 
-// A white image of the given size, the background of every picture.
+// A white image of the given size in device pixels.
 QImage whiteImage(int width, int height);

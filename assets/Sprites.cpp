@@ -83,13 +83,13 @@ QRgb gridColour(char code)
     }
 }
 
-QImage drawGrid(const SpriteGrid& grid)
+QImage drawGrid(const SpriteGrid& grid, qreal ratio)
 {
-    QImage image = whiteImage(12, 12);
+    PictureCanvas canvas(12, 12, ratio);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x)
-            image.setPixel(x, y, gridColour(grid[y][x]));
-    return image;
+            canvas.fillCells(x, y, x, y, gridColour(grid[y][x]));
+    return canvas.finish();
 }
 
 // The 39 x 39 signs. Bars are given as inclusive pixel ranges.
@@ -99,11 +99,9 @@ struct Bar {
     int left, top, right, bottom;
 };
 
-void fillBar(QImage& image, const Bar& bar)
+void fillBar(PictureCanvas& canvas, const Bar& bar)
 {
-    for (int y = bar.top; y <= bar.bottom; ++y)
-        for (int x = bar.left; x <= bar.right; ++x)
-            image.setPixel(x, y, Black);
+    canvas.fillCells(bar.left, bar.top, bar.right, bar.bottom, Black);
 }
 
 constexpr Bar VoltageHorizontalBar = {6, 17, 32, 22};
@@ -114,64 +112,66 @@ constexpr Bar ChargeVerticalBar = {18, 8, 21, 30};
 // The ring of the space-charge signs: every pixel whose centre lies between
 // the two radii around the centre pixel (19, 19), which gives a line 4 px
 // wide that steps to 5 px on the diagonals. The digitised circle of the
-// picture is one pixel shorter at the right end of its top row.
+// picture is one pixel shorter at the right end of its top row. At another
+// ratio the same test runs on every device pixel.
 constexpr double RingOuterRadius = 19.75;
 constexpr double RingInnerRadius = 15.8;
 constexpr int RingCentre = 19;
 constexpr int RingTopRowLastColumn = 23;
 
-void drawRing(QImage& image)
+void drawRing(PictureCanvas& canvas)
 {
-    for (int y = 0; y < SignSize; ++y) {
-        for (int x = 0; x < SignSize; ++x) {
-            const double distance = std::hypot(x - RingCentre, y - RingCentre);
+    QImage& image = canvas.image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double distance = std::hypot(canvas.designOf(x) - RingCentre, canvas.designOf(y) - RingCentre);
             const bool inRing = distance < RingOuterRadius && distance >= RingInnerRadius;
-            if (inRing && !(y == 0 && x > RingTopRowLastColumn))
+            if (inRing && !(canvas.cellOf(y) == 0 && canvas.cellOf(x) > RingTopRowLastColumn))
                 image.setPixel(x, y, Black);
         }
     }
 }
 
-QImage drawSign(PictureKey key)
+QImage drawSign(PictureKey key, qreal ratio)
 {
-    QImage image = whiteImage(SignSize, SignSize);
+    PictureCanvas canvas(SignSize, SignSize, ratio);
     switch (key) {
     case PictureKey::PlusSignPicture:
-        fillBar(image, VoltageVerticalBar);
-        fillBar(image, VoltageHorizontalBar);
+        fillBar(canvas, VoltageVerticalBar);
+        fillBar(canvas, VoltageHorizontalBar);
         break;
     case PictureKey::MinusSignPicture:
-        fillBar(image, VoltageHorizontalBar);
+        fillBar(canvas, VoltageHorizontalBar);
         break;
     case PictureKey::PositiveSpaceChargePicture:
-        drawRing(image);
-        fillBar(image, ChargeVerticalBar);
-        fillBar(image, ChargeHorizontalBar);
+        drawRing(canvas);
+        fillBar(canvas, ChargeVerticalBar);
+        fillBar(canvas, ChargeHorizontalBar);
         break;
     case PictureKey::NegativeSpaceChargePicture:
-        drawRing(image);
-        fillBar(image, ChargeHorizontalBar);
+        drawRing(canvas);
+        fillBar(canvas, ChargeHorizontalBar);
         break;
     default:
         break;
     }
-    return image;
+    return canvas.finish();
 }
 
 } // namespace
 
-QImage drawSprite(PictureKey key)
+QImage drawSprite(PictureKey key, qreal ratio)
 {
     switch (key) {
     case PictureKey::ElectronPicture:
-        return drawGrid(ElectronGrid);
+        return drawGrid(ElectronGrid, ratio);
     case PictureKey::HolePicture:
-        return drawGrid(HoleGrid);
+        return drawGrid(HoleGrid, ratio);
     case PictureKey::AcceptorIonPicture:
-        return drawGrid(AcceptorIonGrid);
+        return drawGrid(AcceptorIonGrid, ratio);
     case PictureKey::DonorIonPicture:
-        return drawGrid(DonorIonGrid);
+        return drawGrid(DonorIonGrid, ratio);
     default:
-        return drawSign(key);
+        return drawSign(key, ratio);
     }
 }

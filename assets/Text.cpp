@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ QRect inkBounds(const QImage& image)
 
 } // namespace
 
-Ink inkOf(std::initializer_list<GlyphRun> runs)
+Ink inkOf(std::initializer_list<GlyphRun> runs, qreal ratio)
 {
     // Room for every run's advance and line height, and a margin of one em all round for the
     // ink that reaches beyond them.
@@ -42,15 +43,18 @@ Ink inkOf(std::initializer_list<GlyphRun> runs)
                        metrics.height());
         margin = std::max(margin, metrics.height());
     }
-    const QPoint pen(margin - lines.left(), margin - lines.top());
+    // The first run's pen, on a whole device pixel; the glyphs are set at the device's resolution.
+    const QPoint pen = QPointF((margin - lines.left()) * ratio, (margin - lines.top()) * ratio).toPoint();
 
-    QImage scratch = whiteImage(lines.width() + 2 * margin, lines.height() + 2 * margin);
+    QImage scratch = whiteImage(qCeil((lines.width() + 2 * margin) * ratio),
+                                qCeil((lines.height() + 2 * margin) * ratio));
     {
         QPainter painter(&scratch);
+        painter.setTransform(QTransform(ratio, 0, 0, ratio, pen.x(), pen.y()));
         for (const GlyphRun& run : runs) {
             painter.setPen(QColor::fromRgb(run.colour));
             painter.setFont(run.font);
-            painter.drawText(pen + run.offset, run.text);
+            painter.drawText(run.offset, run.text);
         }
     }
     const QRect ink = inkBounds(scratch);

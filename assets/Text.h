@@ -26,12 +26,13 @@ struct GlyphRun {
     QPoint offset;
 };
 
-// Glyph runs set on white, cut to their ink: the pixels that are not white.
+// Glyph runs set on white at a device pixel ratio, cut to their ink: the pixels that are not
+// white. Sizes and offsets of the runs are in design pixels, the ink in device pixels.
 struct Ink {
     QImage image;
     QPoint pen; // where the first run's pen started, in the image
 };
-Ink inkOf(std::initializer_list<GlyphRun> runs);
+Ink inkOf(std::initializer_list<GlyphRun> runs, qreal ratio = 1);
 
 // Fills the outline in black with anti-aliased edges, stretched so that its ink fills the box:
 // upright, or turned to read from bottom to top.

@@ -149,6 +149,21 @@ void BM_Timer1TimerAt0_8V(benchmark::State& state)
         currentTickWithRepaint(*form);
 }
 
+// The same tick in the full-screen view, on whatever screen the platform has
+// (benchmarks/instructions.sh names a 1920 x 1080 one).
+void BM_Timer1TimerAt0_8VFullScreen(benchmark::State& state)
+{
+    const auto form = formAt(state, 8);
+    if (!form)
+        return;
+    form->setFullScreenView(true);
+    paintPending();
+    form->Timer1Timer();
+    paintPending();
+    for (auto _ : state)
+        currentTickWithRepaint(*form);
+}
+
 [[gnu::noinline]] void formationTickWithRepaint(TForm1& form)
 {
     form.Timer2Timer();
@@ -191,6 +206,7 @@ BENCHMARK(BM_ScrollBar1ChangeOneStep)->Unit(benchmark::kMicrosecond)->Apply(with
 BENCHMARK(BM_HomeJump)->Unit(benchmark::kMillisecond)->Apply(withSpread);
 BENCHMARK(BM_EndJump)->Unit(benchmark::kMillisecond)->Apply(withSpread);
 BENCHMARK(BM_Timer1TimerAt0_8V)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
+BENCHMARK(BM_Timer1TimerAt0_8VFullScreen)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
 BENCHMARK(BM_Timer2Timer)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
 
 } // namespace

@@ -4,14 +4,15 @@
 #   forbid_includes(<target> <prefix>)
 #
 # makes building <target> stop when a .h or .cpp file of the current source
-# folder includes a header whose path starts with <prefix>, such as model/.
+# folder includes a header whose path starts with <prefix>, such as model/,
+# from the project root or relative to the folder ("../model/...").
 # Run as a script (cmake -DFOLDER=... -DPREFIX=... -P this file), it checks
 # one folder.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(GLOB files ${FOLDER}/*.h ${FOLDER}/*.cpp)
   foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${PREFIX}")
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](\\.\\./)*${PREFIX}")
     if(includes)
       message(FATAL_ERROR "${file}: ${includes}\n${FOLDER} must not include ${PREFIX}")
     endif()

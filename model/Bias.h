@@ -5,6 +5,9 @@
 // What the external voltage decides. A position is the scroll position, the voltage in tenths
 // of a volt, from -30 to 8.
 
+// Positions in one volt: a position is a tenth of a volt.
+inline constexpr int PositionsPerVolt = 10;
+
 // The position before START and after STOP: 0 V.
 inline constexpr int RestPosition = 0;
 
@@ -26,8 +29,26 @@ constexpr bool EdgeCarriersFollowStrip(int position)
     return position < HomePosition;
 }
 
+// The polarity the signs at the ends of the diagram and the battery show: reverse below 0 V
+// (minus at P, plus at N, the battery turned round), forward above it, neither at 0 V.
+constexpr bool ReverseBias(int position)
+{
+    return position < 0;
+}
+constexpr bool ForwardBias(int position)
+{
+    return position > 0;
+}
+
 // Milliseconds between two steps of the current at a conducting position: faster at 0.8 V.
 int CurrentTickInterval(int position);
+
+// The current strips run through eight phases, 1 to 8 and again from 1; 0 before the first step.
+inline constexpr int FlowPhaseCount = 8;
+constexpr int NextFlowPhase(int phase)
+{
+    return phase % FlowPhaseCount + 1;
+}
 
 // The concentration charts, one for each range of positions, and the one before contact.
 enum class ConcentrationChart {

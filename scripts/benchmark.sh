@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --benchmarks
 cmake -S "$root" -B "$build" -G Ninja -DPN_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target pn-prechod handlers_benchmark floor_window xvfb_benchmark
 

@@ -1,32 +1,50 @@
 #!/usr/bin/env bash
-# Installs what the program needs to build, run and be tested on Debian 12:
-# the compilers and CMake, Qt 6 with its Wayland platform, GoogleTest, the
-# font files the build compiles into the program with the tool that renames
-# them, Xvfb with xdotool and xprop for the tests that drive the real
-# program, strace for the test of its start, the Debian and desktop tools
-# that make and check its package and files, and Google Benchmark with the X
-# damage library for the benchmarks. Installs only what is missing, so a
-# second run costs nothing.
+# Installs what the program needs on Debian 12, with apt-get, only what is
+# missing, so a second run costs nothing.
+#
+#   setup.sh               what building, running and packaging it need: the
+#                          compiler and CMake, Qt 6 with its Wayland platform,
+#                          the font files the build compiles into the
+#                          program with the tools that rename and load them,
+#                          and the Debian tools
+#                          cpack uses for the package
+#   setup.sh --tests       that, and what the tests need besides
+#   setup.sh --benchmarks  that, the tests' needs, and the benchmarks'
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
+  qt6-base-dev qt6-wayland
+  fonts-liberation2 fonts-dejavu-core python3-fonttools libfontconfig-dev
+  dpkg-dev file
+)
+tests=(
+  libgtest-dev libx11-dev
   # Clang with its sanitizer runtime, for the sanitizer build of the tests
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-wayland libgtest-dev libx11-dev
-  fonts-liberation2 fonts-dejavu-core python3-fonttools libfontconfig-dev fontconfig
   # The older Liberation faces under the same family names, as many desktops
-  # have them: the tests run beside them and show that the window ignores them
-  fonts-liberation
-  xvfb xdotool x11-utils strace
-  dpkg-dev file man-db lintian desktop-file-utils appstream
+  # have them: the tests run beside them and show that the window ignores
+  # them; xprop and fc-match set and check the desktop's font settings
+  fonts-liberation x11-utils fontconfig
+  # Xvfb with xdotool for the tests that drive the real program, strace for
+  # the test of its start, the tools that check its package and files
+  xvfb xdotool strace man-db lintian desktop-file-utils appstream
   # D-Bus and the AT-SPI bus with its Python client, for the test that reads
   # the window as a screen reader does; Qt's private headers, for the tests
   # that switch Qt's accessibility on without a screen reader
   dbus at-spi2-core python3-pyatspi qt6-base-private-dev
-  # Google Benchmark and the X damage library, for the benchmarks
-  libbenchmark-dev libxdamage-dev
 )
+benchmarks=(
+  # Google Benchmark and the X damage library; valgrind counts instructions
+  libbenchmark-dev libxdamage-dev valgrind
+)
+
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${tests[@]}") ;;
+  --benchmarks) packages+=("${tests[@]}" "${benchmarks[@]}") ;;
+  *) echo "usage: setup.sh [--tests | --benchmarks]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

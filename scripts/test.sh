@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --tests
 
 # A temporary folder and a runtime folder of their own (mode 0700, as the
 # desktop gives one) for the tests, so that nothing an earlier run left in
@@ -19,7 +19,7 @@ run_suite() {
   local folder=$1
   shift
   echo "== $folder"
-  cmake -S "$root" -B "$root/$folder" -G Ninja -DPN_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+  cmake -S "$root" -B "$root/$folder" -G Ninja -DBUILD_TESTING=ON -DPN_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "$root/$folder"
   ctest --test-dir "$root/$folder" --output-on-failure -j2
 }

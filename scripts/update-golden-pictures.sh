@@ -5,12 +5,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --tests
 cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
 cmake --build "$root/build" --target window_tests
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-rm -f "$root"/tests/golden/*.actual.png "$root"/tests/golden/*.diff.png
+rm -f "$root"/tests/golden/*.actual.png "$root"/tests/golden/*.diff.png "$root"/tests/golden/*/*.actual.png "$root"/tests/golden/*/*.diff.png
 QT_QPA_PLATFORM=offscreen PN_UPDATE_GOLDEN=1 "$root/build/tests/window_tests" --gtest_filter='Lesson/GoldenPicturesTest.*'
 git -C "$root" status --short tests/golden

@@ -2,12 +2,16 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/OneEvent.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Picture.h"
 #include "toolkit/ScrollBar.h"
 
 #include <QAccessibleWidget>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 
 namespace {
 
@@ -79,7 +83,8 @@ public:
     }
 };
 
-// The scroll bar's value, which a screen reader may set like the user; a disabled bar ignores it.
+// The scroll bar's value in its unit, which a screen reader may set like the
+// user; a disabled bar ignores it.
 class ScrollBarValue : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ScrollBarValue(ScrollBar* scrollBar)
@@ -98,38 +103,91 @@ public:
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)
-            return QString::number(scrollBar_->value());
+            return scrollBar_->valueText();
         return QAccessibleWidget::text(type);
     }
 
-    QVariant currentValue() const override { return scrollBar_->value(); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        if (scrollBar_->isEnabled())
-            scrollBar_->setValue(qRound(value.toDouble()));
-    }
-    QVariant maximumValue() const override { return scrollBar_->maximum(); }
-    QVariant minimumValue() const override { return scrollBar_->minimum(); }
-    QVariant minimumStepSize() const override { return scrollBar_->singleStep(); }
+    QVariant currentValue() const override { return scrollBar_->valueOf(scrollBar_->position()); }
+    void setCurrentValue(const QVariant& value) override { scrollBar_->moveTo(scrollBar_->positionOf(value.toDouble())); }
+    QVariant maximumValue() const override { return scrollBar_->valueOf(scrollBar_->maximum()); }
+    QVariant minimumValue() const override { return scrollBar_->valueOf(scrollBar_->minimum()); }
+    QVariant minimumStepSize() const override { return scrollBar_->valueOf(1); }
 
 private:
     ScrollBar* scrollBar_;
 };
 
+// The form a widget belongs to, also while its client area is shown in the
+// full-screen view, where the client area is a window of its own in a scene.
+Form* formOf(const QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget()) {
+        if (proxy->scene() && !proxy->scene()->views().isEmpty())
+            window = proxy->scene()->views().front()->window();
+    }
+    return dynamic_cast<Form*>(window);
+}
+
 bool isClientArea(const QWidget* widget)
 {
-    const auto* form = dynamic_cast<const Form*>(widget->window());
+    const Form* form = formOf(widget);
     return form && form->client() == widget;
 }
+
+// The form's window. In the full-screen view its one child is the client
+// area, so that a screen reader finds the components as in the window.
+class FormWindow : public QAccessibleWidget {
+public:
+    explicit FormWindow(Form* form)
+        : QAccessibleWidget(form, QAccessible::Window)
+        , form_(form)
+    {
+    }
+
+    int childCount() const override { return form_->inFullScreenView() ? 1 : QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (!form_->inFullScreenView())
+            return QAccessibleWidget::child(index);
+        return index == 0 ? QAccessible::queryAccessibleInterface(form_->client()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!form_->inFullScreenView())
+            return QAccessibleWidget::indexOfChild(child);
+        return child && child->object() == form_->client() ? 0 : -1;
+    }
+
+private:
+    Form* form_;
+};
+
+// The client area: a container whose parent, in the full-screen view, is the form's window.
+class ClientArea : public Container {
+public:
+    using Container::Container;
+
+    QAccessibleInterface* parent() const override
+    {
+        if (Form* form = formOf(widget()); form && form->inFullScreenView())
+            return QAccessible::queryAccessibleInterface(form);
+        return Container::parent();
+    }
+};
 
 QAccessibleInterface* componentInterface(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (dynamic_cast<Form*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (dynamic_cast<Panel*>(widget) || isClientArea(widget))
+    if (auto* form = dynamic_cast<Form*>(widget))
+        return new FormWindow(form);
+    if (isClientArea(widget))
+        return new ClientArea(widget);
+    if (dynamic_cast<Panel*>(widget))
         return new Container(widget);
     if (auto* picture = dynamic_cast<Picture*>(widget))
         return new PictureImage(picture);
@@ -155,6 +213,8 @@ void installAccessibility()
 
 void describe(QWidget* widget, const QString& description)
 {
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
+    OneEvent::apply(widget, OneEvent::What::Description, [widget, description] {
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    });
 }

@@ -8,7 +8,8 @@ class QWidget;
 // caption, a paint box and a named picture are images, the scroll bar takes a
 // value only while it is enabled. A picture without an accessible name is
 // decoration: its container does not list it, and neither a panel that holds
-// nothing else. Installed once, by the first form.
+// nothing else. Installed once for the application, before any window
+// (Application::Initialize).
 void installAccessibility();
 
 // Sets the description a screen reader reads for the widget. The present text

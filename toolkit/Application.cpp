@@ -1,8 +1,8 @@
 #include "toolkit/Application.h"
 
 #include "fonts/ProgramFonts.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/FontConfiguration.h"
-#include "toolkit/ProgramStart.h"
 
 #include <QStyle>
 
@@ -19,16 +19,32 @@ void installFixedLook()
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-Application::Application(int& argc, char** argv)
+namespace {
+
+QStringList argumentList(int argc, char** argv)
 {
-    const CommandLine commandLine = answerCommandLine(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, ProgramStartRules& rules)
+{
+    if (const auto answer = rules.answerBeforeQt(argumentList(argc, argv)))
+        answerAndExit(*answer);
     keepSessionBusFromStarting();
     useProgramFontConfiguration();
-    application_ = startGui(argc, argv, commandLine);
+    application_ = startGui(argc, argv, rules);
+    if (const auto answer = rules.readWhatQtLeft(argumentList(argc, argv)))
+        answerAndExit(*answer);
 }
 
 void Application::Initialize()
 {
+    installAccessibility();
     installProgramFonts();
     installFixedLook();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ProgramStart.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -17,10 +19,12 @@ void installFixedLook();
 // runs the event loop until that window closes.
 class Application {
 public:
-    // Answers the command line and starts Qt; ends the program where the
-    // arguments ask for no window or no window can be opened.
-    Application(int& argc, char** argv);
+    // Answers --help and --version, starts Qt, which takes its own options,
+    // and has the program read the arguments left; ends the program where the
+    // arguments ask for no window, are refused, or Qt cannot start.
+    Application(int& argc, char** argv, ProgramStartRules& rules);
 
+    // Installs the program's fonts, its look and the components' accessibility.
     void Initialize();
 
     template <typename Window>

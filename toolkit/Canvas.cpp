@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -10,6 +12,7 @@ void Canvas::begin(QPainter* painter, const QColor& parentColor)
 {
     painter_ = painter;
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    ratio_ = painter_->deviceTransform().m11();
     brushColor_ = parentColor;
 }
 
@@ -43,10 +46,49 @@ void addThinLine(std::vector<QPoint>& pixels, QPoint from, QPoint to)
     }
 }
 
+// A position at which a device pixel boundary lies, in the canvas's pixels.
+qreal snapped(qreal position, qreal ratio)
+{
+    return std::floor(position * ratio + 0.5) / ratio;
+}
+
 } // namespace
+
+void Canvas::drawScaledChain(std::span<const QPoint> chain)
+{
+    // At ratio 1 a line of width w covers the w rows (or columns) from w / 2
+    // before the line's own: its centre lies half a pixel below the line when
+    // w is odd. The same centre at the device's resolution, with the nearest
+    // whole number of device pixels as the thickness.
+    const int deviceWidth = std::max(1, static_cast<int>(std::lround(penWidth_ * ratio_)));
+    const qreal centreShift = penWidth_ % 2 == 1 ? 0.5 : 0.0;
+    std::vector<QPointF> points;
+    points.reserve(chain.size());
+    for (const QPoint& point : chain)
+        points.emplace_back(point.x() + centreShift, point.y() + centreShift);
+    const bool thin = penWidth_ == 1;
+    if (thin && chain.size() > 1) {
+        // A thin line covers its first pixel whole and stops before its end
+        // point's: both ends move back half a pixel along the line.
+        const auto halfStep = [](QPoint from, QPoint to) {
+            const QPoint step = to - from;
+            const int length = std::max(std::abs(step.x()), std::abs(step.y()));
+            return length == 0 ? QPointF() : QPointF(step) * (0.5 / length);
+        };
+        points.front() -= halfStep(chain[0], chain[1]);
+        points.back() -= halfStep(chain[chain.size() - 2], chain[chain.size() - 1]);
+    }
+    const Qt::PenCapStyle cap = thin ? Qt::FlatCap : Qt::RoundCap;
+    painter_->setPen(QPen(penColor_, deviceWidth / ratio_, Qt::SolidLine, cap, Qt::RoundJoin));
+    painter_->drawPolyline(points.data(), static_cast<int>(points.size()));
+}
 
 void Canvas::drawChain(std::span<const QPoint> chain)
 {
+    if (ratio_ != 1) {
+        drawScaledChain(chain);
+        return;
+    }
     if (penWidth_ > 1) {
         painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_->drawPolyline(chain.data(), static_cast<int>(chain.size()));
@@ -80,5 +122,11 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top || brushStyle_ == Qt::NoBrush)
         return;
+    if (ratio_ != 1) {
+        const QPointF topLeft(snapped(left, ratio_), snapped(top, ratio_));
+        const QPointF bottomRight(snapped(right, ratio_), snapped(bottom, ratio_));
+        painter_->fillRect(QRectF(topLeft, bottomRight), QBrush(brushColor_, brushStyle_));
+        return;
+    }
     painter_->fillRect(QRect(left, top, right - left, bottom - top), QBrush(brushColor_, brushStyle_));
 }

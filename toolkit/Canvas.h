@@ -15,6 +15,12 @@ class QPainter;
 // not including, its end point; wider lines are centred on the geometric line
 // with round ends and joins. A filled rectangle includes its left and top
 // edges and excludes its right and bottom edges.
+//
+// Drawn at a device pixel ratio other than 1 (a high-density screen, a scaled
+// view), the same calls draw shapes at the device's resolution: a line keeps
+// the rows or columns it covers at ratio 1, scaled, with a thickness of whole
+// device pixels that is the same along its length, and a rectangle's edges
+// fall on whole device pixels.
 class Canvas {
 public:
     void begin(QPainter* painter, const QColor& parentColor);
@@ -38,8 +44,10 @@ public:
 
 private:
     void drawChain(std::span<const QPoint> chain);
+    void drawScaledChain(std::span<const QPoint> chain);
 
     QPainter* painter_ = nullptr;
+    qreal ratio_ = 1;
     int penWidth_ = 1;
     QColor penColor_ = Qt::black;
     QColor brushColor_ = Qt::white;

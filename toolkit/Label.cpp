@@ -1,5 +1,7 @@
 #include "toolkit/Label.h"
 
+#include "toolkit/OneEvent.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -13,7 +15,10 @@ void Label::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setAccessibleName(caption);
+    OneEvent::apply(this, OneEvent::What::Name, [this] {
+        if (accessibleName() != caption_)
+            setAccessibleName(caption_);
+    });
     fitToText();
     update();
 }

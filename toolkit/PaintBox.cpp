@@ -1,5 +1,7 @@
 #include "toolkit/PaintBox.h"
 
+#include "toolkit/OneEvent.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,8 +15,14 @@ PaintBox::PaintBox(QWidget* parent)
 
 void PaintBox::repaintNow()
 {
-    drawingValid_ = false;
-    repaint();
+    // Within a walk a repaint of the whole window, held for another box,
+    // may already have run the handler after this request.
+    OneEvent::apply(this, OneEvent::What::Repaint, [this, runs = handlerRuns_] {
+        if (handlerRuns_ != runs)
+            return;
+        drawingValid_ = false;
+        repaint();
+    });
 }
 
 void PaintBox::uncovered(const QRect& area)
@@ -55,6 +63,7 @@ bool PaintBox::onlyUncovered(const QRegion& region) const
 
 void PaintBox::runHandler(QPainter& painter)
 {
+    ++handlerRuns_;
     canvas_.begin(&painter, parentColor());
     if (onPaint)
         onPaint(canvas_);
@@ -74,9 +83,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
         runHandler(painter);
         return;
     }
-    const qreal ratio = devicePixelRatio();
-    if (!drawingValid_ || drawing_.size() != size() * ratio) {
-        if (drawing_.size() != size() * ratio) {
+    // Kept at the ratio the box is painted at: the screen's, or a scaled view's.
+    const qreal ratio = painter.deviceTransform().m11();
+    if (!drawingValid_ || drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
+        if (drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
             drawing_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             drawing_.setDevicePixelRatio(ratio);
         }

@@ -24,7 +24,8 @@ public:
 
     // Draws at once, before returning: the parent's pending changes, the
     // background and pictures beneath, then the paint handler. Does nothing
-    // while the window is not shown.
+    // while the window is not shown. While a scroll bar walks a jump, draws
+    // once, when the walk ends (OneEvent).
     void repaintNow();
 
     // An area of the parent that a picture marked for repainting by moving,
@@ -41,6 +42,7 @@ private:
     Canvas canvas_;
     QImage drawing_;
     bool drawingValid_ = false;
+    int handlerRuns_ = 0;
     // The areas uncovered since the last paint, in this box's coordinates.
     std::vector<QRect> uncovered_;
 };

@@ -1,9 +1,11 @@
 #include "toolkit/Picture.h"
 
+#include "toolkit/OneEvent.h"
 #include "toolkit/PaintBox.h"
 
 #include <QMoveEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -14,7 +16,9 @@ QImage withoutKeyColour(const QImage& bitmap, QSize size)
     if (bitmap.isNull())
         return bitmap;
     const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
-    QImage cut = bitmap.copy(QRect(QPoint(0, 0), size).intersected(bitmap.rect())).convertToFormat(QImage::Format_ARGB32);
+    const QSize deviceSize(qCeil(size.width() * bitmap.devicePixelRatio()),
+                           qCeil(size.height() * bitmap.devicePixelRatio()));
+    QImage cut = bitmap.copy(QRect(QPoint(0, 0), deviceSize).intersected(bitmap.rect())).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < cut.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
         for (int x = 0; x < cut.width(); ++x) {
@@ -34,10 +38,10 @@ Picture::Picture(QWidget* parent)
 
 void Picture::setPicture(const QImage& image, bool transparent)
 {
-    setPicture([image] { return image; }, transparent);
+    setPicture([image](qreal) { return image; }, transparent);
 }
 
-void Picture::setPicture(std::function<QImage()> load, bool transparent)
+void Picture::setPicture(std::function<QImage(qreal)> load, bool transparent)
 {
     load_ = std::move(load);
     transparent_ = transparent;
@@ -45,17 +49,21 @@ void Picture::setPicture(std::function<QImage()> load, bool transparent)
     update();
 }
 
-const QImage& Picture::shown()
+const QImage& Picture::shown(qreal ratio)
 {
-    if (shown_.isNull() && load_)
-        shown_ = transparent_ ? withoutKeyColour(load_(), size()) : load_();
+    if ((shown_.isNull() || shownRatio_ != ratio) && load_) {
+        shown_ = transparent_ ? withoutKeyColour(load_(ratio), size()) : load_(ratio);
+        shownRatio_ = ratio;
+    }
     return shown_;
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, shown());
+    // The scale from the picture's pixels to the device's: the screen's ratio,
+    // and that of a scaled view or a grab at another ratio.
+    painter.drawImage(0, 0, shown(painter.deviceTransform().m11()));
 }
 
 void Picture::resizeEvent(QResizeEvent*)
@@ -89,6 +97,7 @@ void Picture::uncover(const QRect& area)
     // Before the window is on the screen it is painted whole when it shows.
     if (!parentWidget()->isVisible() || !window()->testAttribute(Qt::WA_Mapped))
         return;
+    OneEvent::quiet(window());
     // Components are not added while the window runs, so the paint boxes are
     // looked up again only when the number of siblings changed.
     const QObjectList& siblings = parentWidget()->children();

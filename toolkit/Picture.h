@@ -13,14 +13,20 @@ class PaintBox;
 // Shows one bitmap unscaled at its top-left corner, cut to its rectangle.
 // A transparent picture leaves out every pixel of the colour of the bitmap's
 // bottom-left pixel.
+//
+// The bitmap is drawn for the device pixel ratio that the picture is painted
+// at (a high-density screen, a scaled view), so that every device pixel is
+// its own; it is loaded again when that ratio changes.
 class Picture : public Control {
 public:
     explicit Picture(QWidget* parent);
 
+    // One bitmap for every ratio.
     void setPicture(const QImage& image, bool transparent);
-    // The bitmap is loaded when the picture is first drawn: a picture that is
-    // hidden, or lies outside its parent, costs nothing until it shows.
-    void setPicture(std::function<QImage()> load, bool transparent);
+    // The bitmap is loaded when the picture is first drawn, for the ratio it
+    // is drawn at: a picture that is hidden, or lies outside its parent, costs
+    // nothing until it shows.
+    void setPicture(std::function<QImage(qreal ratio)> load, bool transparent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,14 +38,15 @@ protected:
 private:
     // What paints: the bitmap, or for a transparent picture the part of it
     // inside the rectangle with the key colour left out.
-    const QImage& shown();
+    const QImage& shown(qreal ratio);
     // Tells the paint boxes beside this picture that it uncovered an area of
     // the parent, which the parent repaints.
     void uncover(const QRect& area);
 
-    std::function<QImage()> load_;
+    std::function<QImage(qreal)> load_;
     bool transparent_ = false;
     QImage shown_;
+    qreal shownRatio_ = 0;
     std::vector<QPointer<PaintBox>> paintBoxes_;
     qsizetype siblingCount_ = -1;
 };

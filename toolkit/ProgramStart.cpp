@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 #include <QMessageLogContext>
-#include <QStringList>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -29,11 +29,16 @@ bool userBusSocketExists()
         && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
 }
 
-// The display Qt is asked to use, as the user named it; empty when none is named.
-QString describeDisplay(const CommandLine& commandLine)
+// The display Qt is asked to use, as the user named it: X's -display option
+// (Qt takes it, with or without a second dash), else the environment; empty
+// when none is named.
+QString describeDisplay(int argc, char** argv)
 {
-    if (!commandLine.displayOption.isEmpty())
-        return QStringLiteral("-display ") + commandLine.displayOption;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-display" || argument == "--display")
+            return QStringLiteral("-display ") + QString::fromLocal8Bit(argv[i + 1]);
+    }
     QStringList displays;
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         if (!qEnvironmentVariableIsEmpty(variable))
@@ -52,11 +57,12 @@ struct HeldMessage {
     QString text;
 };
 
-// What Qt says while it starts, held back until a window can be opened;
-// and what to say instead if none can.
+// What Qt says while it starts, held back until a window can be opened, and
+// what is needed to explain a failed start.
 struct StartMessages {
     std::vector<HeldMessage> held;
-    QString noWindow;
+    const ProgramStartRules* rules = nullptr;
+    QString display;
 };
 
 StartMessages& startMessages()
@@ -65,31 +71,29 @@ StartMessages& startMessages()
     return messages;
 }
 
-// Qt ends its start with a fatal message when no platform plugin can open
-// a display.
+// Qt ends a start that fails with a fatal message.
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    StartMessages& messages = startMessages();
     if (type == QtFatalMsg) {
-        print(startMessages().noWindow, stderr);
-        std::_Exit(1);
+        QStringList said;
+        for (const HeldMessage& message : messages.held) {
+            if (message.type != QtDebugMsg && message.type != QtInfoMsg)
+                said << message.text;
+        }
+        answerAndExit({1, QString(), startFailureMessage(said, text, *messages.rules, messages.display)});
     }
-    startMessages().held.push_back({type, context.file, context.line, context.function, context.category, text});
+    messages.held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 } // namespace
 
-CommandLine answerCommandLine(int argc, char** argv)
+void answerAndExit(const TerminalAnswer& answer)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = readCommandLine(arguments, terminalLanguage());
-    if (commandLine.exitCode) {
-        print(commandLine.standardOutput, stdout);
-        print(commandLine.standardError, stderr);
-        std::exit(*commandLine.exitCode);
-    }
-    return commandLine;
+    print(answer.standardOutput, stdout);
+    print(answer.standardError, stderr);
+    std::fflush(stdout);
+    std::_Exit(answer.exitCode);
 }
 
 void keepSessionBusFromStarting()
@@ -99,10 +103,40 @@ void keepSessionBusFromStarting()
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-std::unique_ptr<QApplication> startGui(int& argc, char** argv, const CommandLine& commandLine)
+bool saysDisplayUnreachable(const QStringList& messages)
 {
-    startMessages().noWindow = noWindowMessage(terminalLanguage(), describeDisplay(commandLine));
-    QGuiApplication::setDesktopFileName(QStringLiteral(PN_APP_ID));
+    // What Qt's X and Wayland platforms say when they cannot connect.
+    constexpr std::array unreachable = {
+        QLatin1StringView("could not connect to display"),
+        QLatin1StringView("Failed to create wl_display"),
+    };
+    for (const QString& message : messages) {
+        for (QLatin1StringView start : unreachable) {
+            if (message.startsWith(start))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString startFailureMessage(const QStringList& messages, const QString& fatal, const ProgramStartRules& rules,
+                            const QString& display)
+{
+    if (saysDisplayUnreachable(messages))
+        return rules.noDisplayMessage(display);
+    QString text;
+    for (const QString& message : messages + QStringList{fatal}) {
+        for (const QString& line : message.split(u'\n', Qt::SkipEmptyParts))
+            text += line + u'\n';
+    }
+    return text;
+}
+
+std::unique_ptr<QApplication> startGui(int& argc, char** argv, const ProgramStartRules& rules)
+{
+    startMessages().rules = &rules;
+    startMessages().display = describeDisplay(argc, argv);
+    QGuiApplication::setDesktopFileName(rules.desktopId());
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -110,5 +144,6 @@ std::unique_ptr<QApplication> startGui(int& argc, char** argv, const CommandLine
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
         previousHandler(message.type, context, message.text);
     }
+    startMessages().rules = nullptr;
     return application;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/ScrollBar.h"
 
 #include "toolkit/FocusMark.h"
+#include "toolkit/OneEvent.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cmath>
 
 ScrollBar::ScrollBar(QWidget* parent, int minimum, int maximum)
     : QScrollBar(Qt::Horizontal, parent)
@@ -19,29 +21,55 @@ ScrollBar::ScrollBar(QWidget* parent, int minimum, int maximum)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     handled_ = value();
-    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::walkTo);
+    // Every move of the user's (keys, mouse, wheel) is an action: Qt has
+    // placed the thumb but not yet stored the value, which it stores, and
+    // announces, once the walk has returned.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] { walkTo(sliderPosition()); });
+    // A value stored by other means is walked after it.
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::walkTo);
 }
 
 void ScrollBar::setPosition(int position)
 {
-    if (std::clamp(position, minimum(), maximum()) == value())
+    if (std::clamp(position, minimum(), maximum()) == handled_)
         return;
     setEnabled(true);
-    setValue(position);
+    moveTo(position);
 }
 
-// Qt has already stored the position reached; step back to the last one
-// handled and store each position on the way again, running the handler at
-// each. The stores made here come back through valueChanged and are ignored.
+void ScrollBar::moveTo(int position)
+{
+    if (!isEnabled())
+        return;
+    // With tracking on, this is the action of a drag to the position.
+    setSliderPosition(position);
+}
+
+int ScrollBar::positionOf(double value) const
+{
+    return static_cast<int>(std::lround(value * positionsPerUnit));
+}
+
+QString ScrollBar::valueText() const
+{
+    return speak ? speak(handled_) : QString::number(handled_);
+}
+
+// Passes each position from the last one handled to the one reached, with
+// the thumb at each (inside an action Qt does not act on the thumb moves),
+// running the handler at each. The steps are one event for the user.
 void ScrollBar::walkTo(int reached)
 {
-    if (walking_)
+    if (walking_ || reached == handled_)
         return;
     const QScopedValueRollback<bool> walking(walking_, true);
+    const OneEvent oneEvent;
+    const bool inAction = sliderPosition() != value();
     const int step = reached > handled_ ? 1 : -1;
     while (handled_ != reached) {
         handled_ += step;
-        setValue(handled_);
+        if (inAction)
+            setSliderPosition(handled_);
         if (onChange)
             onChange();
     }

@@ -15,6 +15,10 @@
 // wheel and line and page keys step by one. A right click does nothing, and
 // while the bar has the keyboard focus it shows a dotted rectangle in its
 // trough.
+//
+// The user sees and hears a jump as one event (OneEvent): the repaints,
+// names and descriptions of its steps are applied once, after the last
+// step, and then a screen reader is told once of the new value.
 class ScrollBar : public QScrollBar {
 public:
     ScrollBar(QWidget* parent, int minimum, int maximum);
@@ -23,11 +27,24 @@ public:
     // move the bar itself.
     std::function<void()> onChange;
 
-    int position() const { return value(); }
+    // What a screen reader is told of the position: a value in a unit of
+    // this many positions, and the text it speaks. By default the position
+    // itself.
+    int positionsPerUnit = 1;
+    std::function<QString(int position)> speak;
+
+    int position() const { return handled_; }
     // Limits the value to the range. A new position enables the bar and is
     // then reached as above: the change handler has run for every position
     // on the way before this returns.
     void setPosition(int position);
+    // Moves as the user does: nothing while disabled.
+    void moveTo(int position);
+
+    // The value a screen reader reads for a position, and back.
+    double valueOf(int position) const { return double(position) / positionsPerUnit; }
+    int positionOf(double value) const;
+    QString valueText() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +53,6 @@ protected:
 private:
     void walkTo(int reached);
 
-    int handled_;  // the last position for which the change handler has run
+    int handled_;  // the last position stored, for which the change handler has run
     bool walking_ = false;
 };

@@ -36,10 +36,10 @@ void TForm1::ScrollBar1Change()
     Image48->setVisible(!Conducts(p));
 
     // 6. Polarity signs: minus at P and plus at N for reverse voltage, the opposite for forward voltage.
-    Image46->setVisible(p < 0);
-    Image50->setVisible(p < 0);
-    Image45->setVisible(p > 0);
-    Image49->setVisible(p > 0);
+    Image46->setVisible(ReverseBias(p));
+    Image50->setVisible(ReverseBias(p));
+    Image45->setVisible(ForwardBias(p));
+    Image49->setVisible(ForwardBias(p));
 
     // 7. The concentration chart of the voltage range.
     for (Picture* chart : {Image59, Image60, Image61, Image62, Image63, Image64, Image66})
@@ -51,7 +51,7 @@ void TForm1::ScrollBar1Change()
         strip->setVisible(Conducts(p));
 
     // 9. The battery reversed for reverse voltage.
-    Image69->setVisible(p < 0);
+    Image69->setVisible(ReverseBias(p));
 
     // 10. Just below conduction every electron and hole returns to its equilibrium place.
     if (p == HomePosition) {

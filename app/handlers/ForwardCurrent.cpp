@@ -1,12 +1,10 @@
 #include "app/TForm1.h"
+#include "model/Bias.h"
 #include "model/CarrierPlacement.h"
 #include "model/Roster.h"
 #include "toolkit/Picture.h"
 
 namespace {
-
-// The current strips run through eight phases.
-constexpr int FlowPhaseCount = 8;
 
 // Each current strip moves 2 pixels per phase along its wire, clockwise.
 struct StripTrack {
@@ -25,9 +23,7 @@ constexpr StripTrack stripTracks[] = {
 void TForm1::Timer1Timer()
 {
     // 1. The next of eight phases.
-    State.FlowPhase = State.FlowPhase + 1;
-    if (State.FlowPhase == FlowPhaseCount + 1)
-        State.FlowPhase = 1;
+    State.FlowPhase = NextFlowPhase(State.FlowPhase);
 
     // 2. The strips step around the circuit.
     const int k = State.FlowPhase;

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Runs the program with arguments and environments that need no window, and
-# checks its exit code and what it prints on each stream.
-# Usage: command_line.sh PROGRAM VERSION
+# Runs the program with arguments and environments that open no window, and
+# checks its exit code and what it prints on each stream; then, in a fresh X
+# server, that Qt takes every option it documents and the program refuses
+# the rest.
+# Usage: command_line.sh PROGRAM VERSION CLOSE_WINDOW
 set -euo pipefail
 program=$1
 version=$2
+close_window=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 # Wayland looks for its socket in the runtime folder.
@@ -46,11 +56,15 @@ expect 0 "--version" -- "$program" --version
 expect 0 "-v" -- "$program" -v
 [ "$out" = "pn-prechod $version" ] || fail "-v prints: $out"
 
-expect 2 "an unknown option" -- "$program" --fullscreen
+expect 0 "--help among Qt's options and unknown ones" -- "$program" -display :1 --help --fullscreen
+[[ $out == "Usage: pn-prechod"* ]] || fail "--help among other arguments prints: $out"
+
+# What Qt leaves is refused once Qt has started, here on its offscreen platform.
+expect 2 "an unknown option" -- env QT_QPA_PLATFORM=offscreen "$program" --fullscreen
 [ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] || fail "an unknown option prints: $out / $err"
 [[ $err == *"'--fullscreen'"*"pn-prechod --help"* ]] || fail "the refusal says: $err"
 
-expect 2 "a file name in a Czech locale" -- env LC_ALL=cs_CZ.UTF-8 "$program" lesson.txt
+expect 2 "a file name in a Czech locale" -- env QT_QPA_PLATFORM=offscreen LC_ALL=cs_CZ.UTF-8 "$program" lesson.txt
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"„lesson.txt“"*"pn-prechod --help"* ]] || fail "the refusal says: $err"
 
 # No window can be opened: at most two lines of the program's own, exit code 1.
@@ -70,6 +84,57 @@ expect 1 "an unreachable Wayland display" -- env WAYLAND_DISPLAY=no-such-wayland
 check_no_window "an unreachable Wayland display" "WAYLAND_DISPLAY=no-such-wayland"
 # Qt's own options are accepted, and Qt reads -display.
 expect 1 "Qt's options" -- \
-  "$program" -display ":$free_display" -reverse -style Fusion -qwindowgeometry 100x100+0+0 -qwindowtitle --help
+  "$program" -display ":$free_display" -reverse -style Fusion -qwindowgeometry 100x100+0+0 -qwindowtitle T
 check_no_window "Qt's options" "-display :$free_display"
-echo "help, version, refusals and the missing display are answered as they should be"
+
+# Any other failed start prints Qt's own cause in a few lines, not the
+# program's words for a missing display.
+check_qt_cause() {
+  local description=$1 cause=$2
+  [ -z "$out" ] || fail "$description: prints on stdout: $out"
+  local count
+  count=$(lines "$err")
+  [ "$count" -ge 1 ] && [ "$count" -le 4 ] || fail "$description: $count lines on stderr: $err"
+  [[ $err == *"$cause"* ]] || fail "$description: does not name '$cause': $err"
+  [[ $err != *"graphical display"* ]] || fail "$description: blames the display: $err"
+}
+expect 1 "an unknown platform" -- "$program" -platform nosuch
+check_qt_cause "an unknown platform" 'platform plugin "nosuch"'
+expect 1 "an unknown platform in the environment" -- env QT_QPA_PLATFORM=nosuch "$program"
+check_qt_cause "an unknown platform in the environment" 'platform plugin "nosuch"'
+
+# With a running X server: a mistyped platform is still Qt's cause; every
+# option Qt 6.4 documents for its X platform opens the window; an unknown one
+# is refused.
+displayfd=""
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+exec {displayfd}>&-
+export DISPLAY=":$number"
+
+expect 1 "a mistyped platform with a running display" -- "$program" -platform xcbb
+check_qt_cause "a mistyped platform with a running display" 'platform plugin "xcbb"'
+
+expect 2 "an unknown option with a running display" -- "$program" -nosuchoption
+[ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-nosuchoption'"* ]] || fail "the refusal says: $err"
+
+"$program" -display "$DISPLAY" -title "Qt title" -icon "$work/no-icon.png" -name pn-test -nograb -dograb \
+  -visual default -testability -reverse -geometry 903x615+57+20 -qwindowtitle T -session s -style Fusion \
+  >"$work/out" 2>"$work/err" &
+program_pid=$!
+window=""
+for _ in $(seq 1 200); do
+  window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "Qt's options: the program ended: $(cat "$work/err")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "Qt's options: no window showed"
+"$close_window" "$window"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "Qt's options: exit code $status: $(cat "$work/err")"
+echo "help, version, refusals, Qt's options and the causes of a failed start are answered as they should be"

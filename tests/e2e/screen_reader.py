@@ -1,10 +1,11 @@
 """Reads the running program as a screen reader does, through AT-SPI.
 
 Finds the window, presses START through the button's action, waits for the
-formation, sets the voltage through the scroll bar's value and checks at each
-step what a screen reader finds and hears: the read-out label, the
-descriptions of the scroll bar, the band diagram, the current-voltage graph
-and the concentration chart shown, the announcements of their changes, and
+formation, sets the voltage in volts through the scroll bar's value and
+checks at each step what a screen reader finds and hears: the read-out
+label, the scroll bar's value, the descriptions of the scroll bar, the band
+diagram, the current-voltage graph and the concentration chart shown, that
+each change is announced exactly once however far the voltage jumps, and
 that no showing leaf is unnamed. Prints what it read in each state.
 """
 
@@ -29,15 +30,16 @@ CHARTS = {
                 "přechodu roste."),
 }
 
-# The positions set through the value interface, with the voltage, the band
-# diagram's sentence and the chart case a screen reader must then find.
+# The voltages set through the value interface, each a jump of several
+# positions, with the read-out, the band diagram's sentence and the chart
+# case a screen reader must then find.
 BIAS = [
-    (-15, "-1,5 V", "Vnější napětí -1,5 V v závěrném směru: ochuzená vrstva je širší než bez napětí a proud "
+    (-1.5, "-1,5 V", "Vnější napětí -1,5 V v závěrném směru: ochuzená vrstva je širší než bez napětí a proud "
                     "téměř neprochází.", "reverse"),
-    (0, "0,0 V", EQUILIBRIUM, "near equilibrium"),
-    (4, "0,4 V", "Vnější napětí 0,4 V v propustném směru: ochuzená vrstva je užší než bez napětí a proud "
+    (0.0, "0,0 V", EQUILIBRIUM, "near equilibrium"),
+    (0.4, "0,4 V", "Vnější napětí 0,4 V v propustném směru: ochuzená vrstva je užší než bez napětí a proud "
                  "zatím téměř neprochází.", "forward"),
-    (8, "0,8 V", "Vnější napětí 0,8 V v propustném směru: ochuzená vrstva je velmi úzká a přechodem "
+    (0.8, "0,8 V", "Vnější napětí 0,8 V v propustném směru: ochuzená vrstva je velmi úzká a přechodem "
                  "prochází proud.", "forward"),
 ]
 
@@ -162,14 +164,15 @@ class Window:
         if leaves:
             fail("%s: unnamed showing leaves: %s" % (state, ", ".join(leaves)))
 
-    def expect_heard(self, state, change, source):
-        """Checks that a screen reader was told of this change of the source.
+    def expect_heard(self, state, change, source, times=1):
+        """Checks that a screen reader was told of this change of the source, this many times.
 
         Qt sends the changed object with the event, not the new text: a screen
         reader reads the new text from the object, as check() does."""
         kind = "object:property-change:accessible-" + change
-        if not any(type_ == kind and origin == source for (type_, origin) in heard):
-            fail("%s: no %s from %s" % (state, kind, source.name))
+        count = sum(1 for (type_, origin) in heard if type_ == kind and origin == source)
+        if count != times:
+            fail("%s: %d %s from %s, expected %d" % (state, count, kind, source.name, times))
 
 
 def main():
@@ -186,7 +189,7 @@ def main():
         return 1
 
     window.check("not started", "0,0 V", APART, "before contact")
-    window.scroll_bar.queryValue().currentValue = 5
+    window.scroll_bar.queryValue().currentValue = 0.5
     pump()
     if window.scroll_bar.queryValue().currentValue != 0:
         fail("the disabled scroll bar took a value")
@@ -201,12 +204,18 @@ def main():
     wait_for("the end of the formation", lambda: window.diagram.description == EQUILIBRIUM)
     window.check("formed", "0,0 V", EQUILIBRIUM, "near equilibrium")
 
-    for position, voltage, diagram, chart_case in BIAS:
+    value_heard = "object:property-change:accessible-value"
+    for volts, voltage, diagram, chart_case in BIAS:
         del heard[:]
-        window.scroll_bar.queryValue().currentValue = position
-        wait_for("the read-out of %s" % voltage, lambda: window.scroll_bar.description == voltage)
+        window.scroll_bar.queryValue().currentValue = volts
+        # The value is announced last; anything more would come at once after it.
+        wait_for("the value of %s" % voltage,
+                 lambda: any(type_ == value_heard and origin == window.scroll_bar for (type_, origin) in heard))
+        time.sleep(0.3)
         state = "voltage %s" % voltage
         window.check(state, voltage, diagram, chart_case)
+        if abs(window.scroll_bar.queryValue().currentValue - volts) > 1e-9:
+            fail("%s: the scroll bar's value is %g" % (state, window.scroll_bar.queryValue().currentValue))
         for change, source in (("description", window.scroll_bar), ("description", window.diagram),
                                ("description", window.graph), ("name", window.read_out_label),
                                ("value", window.scroll_bar)):

@@ -26,6 +26,31 @@ TEST(Bias, ThresholdsOfConductionAndOfTheCarriersAtRest)
     }
 }
 
+TEST(Bias, PolarityChangesSidesAtZero)
+{
+    struct Row {
+        int position;
+        bool reverse;
+        bool forward;
+    };
+    constexpr Row rows[] = {{-30, true, false}, {-1, true, false}, {0, false, false}, {1, false, true}, {8, false, true}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(ReverseBias(row.position), row.reverse) << row.position;
+        EXPECT_EQ(ForwardBias(row.position), row.forward) << row.position;
+    }
+}
+
+TEST(Bias, FlowPhasesRunFromOneToEightAndAgain)
+{
+    struct Row {
+        int phase;
+        int next;
+    };
+    constexpr Row rows[] = {{0, 1}, {1, 2}, {7, 8}, {8, 1}};
+    for (const Row& row : rows)
+        EXPECT_EQ(NextFlowPhase(row.phase), row.next) << row.phase;
+}
+
 TEST(Bias, CurrentTicksFasterAtTheHigherVoltage)
 {
     EXPECT_EQ(CurrentTickInterval(7), 120);

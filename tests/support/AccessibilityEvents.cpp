@@ -42,5 +42,21 @@ int AccessibilityEvents::count(QAccessible::Event type, const QObject* object) c
 
 void AccessibilityEvents::record(QAccessibleEvent* event)
 {
-    recorder->events_.append({event->type(), event->object()});
+    QString text;
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(event->object())) {
+        switch (event->type()) {
+        case QAccessible::ValueChanged:
+            text = accessible->text(QAccessible::Value);
+            break;
+        case QAccessible::NameChanged:
+            text = accessible->text(QAccessible::Name);
+            break;
+        case QAccessible::DescriptionChanged:
+            text = accessible->text(QAccessible::Description);
+            break;
+        default:
+            break;
+        }
+    }
+    recorder->events_.append({event->type(), event->object(), text});
 }

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "toolkit/Application.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     char reverse[] = "-reverse";
     char* options[] = {argv[0], style, windows, reverse, nullptr};
     int optionCount = 4;
-    Application application(optionCount, options);
+    CommandLine commandLine;
+    Application application(optionCount, options, commandLine);
     application.Initialize();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,3 +1,4 @@
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontConfiguration.h"
 
@@ -6,7 +7,7 @@
 #include <QApplication>
 
 // Test main for everything that needs a QApplication: offscreen unless the
-// caller chose a platform, with the program's fonts and look.
+// caller chose a platform, with the program's fonts, look and accessibility.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     installProgramFonts();
     installFixedLook();
+    installAccessibility();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,9 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QTest>
+
+#include <functional>
 
 #include <vector>
 
@@ -138,10 +141,73 @@ TEST(Accessibility, ScrollBarValueMovesThePositionLikeTheUserWhileEnabled)
     EXPECT_TRUE(changes.empty());
 
     small.scrollBar->setEnabled(true);
-    value->setCurrentValue(-1.0);
-    EXPECT_EQ(small.scrollBar->position(), -1);
-    EXPECT_EQ(value->currentValue().toInt(), -1);
-    EXPECT_EQ(interfaceOf(small.scrollBar)->text(QAccessible::Value), "-1");
-    EXPECT_EQ(changes, std::vector<int>{-1});
+    value->setCurrentValue(-15.0);
+    EXPECT_EQ(small.scrollBar->position(), -15);
+    EXPECT_EQ(value->currentValue().toInt(), -15);
+    EXPECT_EQ(interfaceOf(small.scrollBar)->text(QAccessible::Value), "-15");
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), -15);
     EXPECT_EQ(events.count(QAccessible::ValueChanged, small.scrollBar), 1);
+}
+
+// A jump, however it comes, is one announcement of each kind: the handler
+// runs at every position on the way and changes a name and two descriptions
+// each time, yet a screen reader hears each once, after the last position,
+// with the last texts; a text that ends where it began is not announced.
+TEST(Accessibility, JumpIsAnnouncedOnceInTheBarsUnit)
+{
+    SmallForm small;
+    small.scrollBar->positionsPerUnit = 10;
+    small.scrollBar->speak = [](int position) { return QString::number(position / 10.0) + " V"; };
+    const QString unchanging = "stejný popis";
+    describe(small.named, unchanging);
+    AccessibilityEvents events;
+    qsizetype heardDuringTheWalk = 0;
+    small.scrollBar->onChange = [&] {
+        const int p = small.scrollBar->position();
+        heardDuringTheWalk += events.all().size();
+        small.label->setCaption(QString("Napětí %1").arg(p));
+        describe(small.scrollBar, QString("popis %1").arg(p));
+        describe(small.paintBox, QString("obraz %1").arg(p));
+        describe(small.named, p == -12 || p == 8 ? unchanging : "jiný popis");
+    };
+
+    QAccessibleValueInterface* value = interfaceOf(small.scrollBar)->valueInterface();
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), -3.0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 0.8);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.1);
+
+    using Event = AccessibilityEvents::Event;
+    const auto heard = [&](int p) {
+        return std::vector<Event>{{QAccessible::NameChanged, small.label, QString("Napětí %1").arg(p)},
+                                  {QAccessible::DescriptionChanged, small.scrollBar, QString("popis %1").arg(p)},
+                                  {QAccessible::DescriptionChanged, small.paintBox, QString("obraz %1").arg(p)},
+                                  {QAccessible::ValueChanged, small.scrollBar, QString::number(p / 10.0) + " V"}};
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> jump;
+        int expected;
+        int unchangingAnnounced; // the picture's description begins or ends elsewhere
+    };
+    const Row rows[] = {
+        {"screen reader's value", [&] { value->setCurrentValue(-1.2); }, -12, 0},
+        {"End", [&] { QTest::keyClick(small.scrollBar, Qt::Key_End); }, 8, 0},
+        {"Home", [&] { QTest::keyClick(small.scrollBar, Qt::Key_Home); }, -30, 1},
+        {"position written", [&] { small.scrollBar->setPosition(5); }, 5, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        events.clear();
+        heardDuringTheWalk = 0;
+        row.jump();
+        EXPECT_EQ(small.scrollBar->position(), row.expected);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), row.expected / 10.0);
+        EXPECT_EQ(heardDuringTheWalk, 0);
+        std::vector<Event> all(events.all().begin(), events.all().end());
+        std::erase_if(all, [&](const Event& e) { return e.object == small.named; });
+        EXPECT_EQ(all, heard(row.expected));
+        EXPECT_EQ(events.count(QAccessible::DescriptionChanged, small.named), row.unchangingAnnounced)
+            << "only a description that ends elsewhere than it began";
+    }
 }

@@ -1,3 +1,4 @@
+#include "model/Bias.h"
 #include "model/Descriptions.h"
 #include "tests/support/AccessibilityEvents.h"
 #include "tests/support/StateTable.h"
@@ -9,6 +10,7 @@
 #include "toolkit/ScrollBar.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -101,8 +103,11 @@ TEST_F(WindowTest, ScreenReaderFindsTheLessonInCzech)
     }
     QAccessibleValueInterface* value = interfaceOf(form->ScrollBar1)->valueInterface();
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->minimumValue().toInt(), -30);
-    EXPECT_EQ(value->maximumValue().toInt(), 8);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), -3.0) << "volts";
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 0.8);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.0);
+    EXPECT_EQ(textOf(form->ScrollBar1, QAccessible::Value), "0,0 V");
 }
 
 TEST_F(WindowTest, ScreenReaderReadsEachState)
@@ -175,8 +180,47 @@ TEST_F(WindowTest, ScreenReaderIsToldOfEachChangeOnce)
     EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox1), 1);
     EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->PaintBox2), 1);
 
+    // A jump, however it comes, is announced once, with the voltage it ends at.
+    struct Jump {
+        const char* name;
+        std::function<void()> make;
+        const char* voltage;
+    };
+    const Jump jumps[] = {
+        {"Home", [&] { QTest::keyClick(form->ScrollBar1, Qt::Key_Home); }, "-3,0 V"},
+        {"End", [&] { QTest::keyClick(form->ScrollBar1, Qt::Key_End); }, "0,8 V"},
+        {"screen reader's value",
+         [&] { interfaceOf(form->ScrollBar1)->valueInterface()->setCurrentValue(-1.5); }, "-1,5 V"},
+    };
+    for (const Jump& jump : jumps) {
+        events.clear();
+        jump.make();
+        using Event = AccessibilityEvents::Event;
+        const QString voltage = QString::fromUtf8(jump.voltage);
+        const int p = form->ScrollBar1->position();
+        EXPECT_EQ(textOf(form->ScrollBar1, QAccessible::Value), jump.voltage) << jump.name;
+        std::vector<Event> heard(events.all().begin(), events.all().end());
+        std::erase_if(heard, [](const Event& e) {
+            return e.type != QAccessible::NameChanged && e.type != QAccessible::DescriptionChanged
+                && e.type != QAccessible::ValueChanged;
+        });
+        EXPECT_EQ(heard,
+                  (std::vector<Event>{
+                      {QAccessible::NameChanged, form->Label1, QString::fromStdString(VoltageReadOut(p))},
+                      {QAccessible::DescriptionChanged, form->ScrollBar1, voltage},
+                      {QAccessible::DescriptionChanged, form->PaintBox1,
+                       QString::fromStdString(BandDiagramDescription(JunctionStage::Formed, p))},
+                      {QAccessible::DescriptionChanged, form->PaintBox2,
+                       QString::fromStdString(OperatingPointDescription(p))},
+                      {QAccessible::ValueChanged, form->ScrollBar1, voltage},
+                  }))
+            << jump.name;
+    }
+
+    JumpScrollBarTo(*form, -30);
     events.clear();
     ClickButton1(*form);
+    EXPECT_EQ(events.count(QAccessible::ValueChanged, form->ScrollBar1), 1) << "STOP from -3,0 V";
     EXPECT_EQ(events.count(QAccessible::NameChanged, form->Button1), 1) << "STOP becomes START";
     EXPECT_EQ(events.count(QAccessible::NameChanged, form->Label1), 1) << "the read-out returns to 0,0 V";
     EXPECT_EQ(events.count(QAccessible::DescriptionChanged, form->ScrollBar1), 1);

@@ -1,3 +1,4 @@
+#include "model/Bias.h"
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
 #include "toolkit/Label.h"
@@ -49,7 +50,7 @@ void jumpTo(TForm1& form, Jump jump, int target)
         bar.setPosition(target);
         break;
     case Jump::Accessibility:
-        QAccessible::queryAccessibleInterface(&bar)->valueInterface()->setCurrentValue(target);
+        QAccessible::queryAccessibleInterface(&bar)->valueInterface()->setCurrentValue(double(target) / PositionsPerVolt);
         break;
     }
     ASSERT_EQ(bar.position(), target);

@@ -1,6 +1,8 @@
 // The whole window, pixel for pixel, in the states of a lesson, against the
-// pictures under tests/golden/. To accept an intended change of the picture,
-// run scripts/update-golden-pictures.sh and look at every picture it writes.
+// pictures under tests/golden/: as the window is shown at ratio 1, and drawn
+// at device pixel ratios 2 and 1.5 (in x2/ and x1_5/). To accept an intended
+// change of the picture, run scripts/update-golden-pictures.sh and look at
+// every picture it writes.
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
@@ -9,10 +11,14 @@
 #include <QPainter>
 
 #include <functional>
+#include <string>
+#include <tuple>
 
 namespace {
 
 const QString goldenFolder = QStringLiteral(PN_GOLDEN_DIR);
+// Where a mismatch leaves the actual picture and the difference: the build tree.
+const QString mismatchFolder = QStringLiteral(PN_GOLDEN_MISMATCH_DIR);
 
 // A state of the lesson and the events that lead to it from a new window.
 struct LessonState {
@@ -21,6 +27,19 @@ struct LessonState {
 };
 
 void PrintTo(const LessonState& state, std::ostream* out) { *out << state.name; }
+
+// A device pixel ratio and the folder of its golden pictures.
+struct Ratio {
+    qreal ratio;
+    const char* folder;
+    const char* name;
+};
+
+const Ratio ratios[] = {
+    {1, "", "x1"},
+    {2, "/x2", "x2"},
+    {1.5, "/x1_5", "x1_5"},
+};
 
 const LessonState lessonStates[] = {
     {"start", [](TForm1&) {}},
@@ -98,18 +117,33 @@ QImage differencePicture(const QImage& actual, const QImage& golden, int& differ
     return difference;
 }
 
-class GoldenPicturesTest : public WindowTest, public testing::WithParamInterface<LessonState> {};
+class GoldenPicturesTest : public WindowTest, public testing::WithParamInterface<std::tuple<LessonState, Ratio>> {
+protected:
+    // The client area at ratio 1 as the window shows it, at another ratio as
+    // the window draws itself at that ratio.
+    QImage picture(qreal ratio) const
+    {
+        if (ratio == 1)
+            return grabClient();
+        QWidget* client = form->client();
+        QImage image(client->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        client->render(&image);
+        return image;
+    }
+};
 
 TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
 {
-    const LessonState& state = GetParam();
+    const auto& [state, ratio] = GetParam();
     state.reach(*form);
     ASSERT_FALSE(HasFailure()) << "the lesson did not reach the state " << state.name;
-    const QImage actual = grabClient().convertToFormat(QImage::Format_RGB32);
-    const QString goldenPath = goldenFolder + "/" + state.name + ".png";
+    const QImage actual = picture(ratio.ratio).convertToFormat(QImage::Format_RGB32);
+    const QString folder = goldenFolder + ratio.folder;
+    const QString goldenPath = folder + "/" + state.name + ".png";
 
     if (qEnvironmentVariableIsSet("PN_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(QDir().mkpath(goldenFolder));
+        ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(actual.save(goldenPath)) << goldenPath.toStdString();
         return;
     }
@@ -120,8 +154,10 @@ TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
     if (actual == golden)
         return;
 
-    const QString actualPath = goldenFolder + "/" + state.name + ".actual.png";
-    const QString differencePath = goldenFolder + "/" + state.name + ".diff.png";
+    const QString mismatches = mismatchFolder + ratio.folder;
+    ASSERT_TRUE(QDir().mkpath(mismatches)) << mismatches.toStdString();
+    const QString actualPath = mismatches + "/" + state.name + ".actual.png";
+    const QString differencePath = mismatches + "/" + state.name + ".diff.png";
     actual.save(actualPath);
     ASSERT_EQ(actual.size(), golden.size()) << "the window in the state " << state.name << " has another size; actual: "
                                             << actualPath.toStdString();
@@ -132,7 +168,9 @@ TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)
                   << actualPath.toStdString() << "\n  difference: " << differencePath.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson, GoldenPicturesTest, testing::ValuesIn(lessonStates),
-                         [](const testing::TestParamInfo<LessonState>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lesson, GoldenPicturesTest, testing::Combine(testing::ValuesIn(lessonStates), testing::ValuesIn(ratios)),
+                         [](const testing::TestParamInfo<GoldenPicturesTest::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace

@@ -1,0 +1,144 @@
+// The full-screen view on a screen of 1920 x 1080, as a teacher's projector
+// shows it: the client area scaled uniformly and centred, driven with the
+// mouse and the keys, read by a screen reader as in the window, and left
+// again for the window at its place and size.
+
+#include "tests/support/StateTable.h"
+#include "tests/support/WindowFixture.h"
+
+#include "toolkit/Picture.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/ScrollBar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The components' extent, which the view fits to the screen.
+constexpr QSize SceneSize(900, 601);
+
+class FullScreenViewTest : public WindowTest {
+protected:
+    // A key as the user presses it: to the widget that has the keyboard.
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Where a component's point lies on the screen's view.
+    QPoint onView(const QWidget* component, QPoint point) const
+    {
+        const QPoint inClient = component->mapTo(form->client(), point);
+        return form->fullScreenView()->mapFromScene(QPointF(inClient) + QPointF(0.5, 0.5));
+    }
+
+    // What a screen reader reads, in order, of everything with a name under
+    // the window: role, name, description and value. The window's own
+    // containers around the client area are left out.
+    std::vector<std::string> readOut() const
+    {
+        std::vector<std::string> lines;
+        read(QAccessible::queryAccessibleInterface(form.get()), lines);
+        return lines;
+    }
+
+    static void read(QAccessibleInterface* node, std::vector<std::string>& lines)
+    {
+        if (!node || node->state().invisible)
+            return;
+        if (!node->text(QAccessible::Name).isEmpty()) {
+            std::string line = std::to_string(node->role()) + " " + node->text(QAccessible::Name).toStdString() + " | "
+                             + node->text(QAccessible::Description).toStdString();
+            if (QAccessibleValueInterface* value = node->valueInterface())
+                line += " = " + value->currentValue().toString().toStdString();
+            lines.push_back(line);
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            read(node->child(i), lines);
+    }
+};
+
+TEST_F(FullScreenViewTest, FillsTheScreenAndIsDrivenWithMouseAndKeys)
+{
+    ASSERT_EQ(form->screen()->geometry(), QRect(0, 0, 1920, 1080));
+    const QRect normal = form->geometry();
+
+    // F11: the whole screen, the scene scaled by the smaller of the two
+    // ratios and centred across.
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 1920, 1080));
+    const qreal scale = 1080.0 / SceneSize.height();
+    const QGraphicsView* view = form->fullScreenView();
+    EXPECT_DOUBLE_EQ(view->transform().m11(), scale);
+    EXPECT_DOUBLE_EQ(view->transform().m22(), scale);
+    const QPointF sceneCorner = view->mapFromScene(QPointF(0, 0));
+    EXPECT_NEAR(sceneCorner.x(), (1920 - SceneSize.width() * scale) / 2, 1.0);
+    EXPECT_NEAR(sceneCorner.y(), 0, 1.0);
+    const QPointF farCorner = view->mapFromScene(QPointF(SceneSize.width(), SceneSize.height()));
+    EXPECT_NEAR(farCorner.y(), 1080, 1.0);
+
+    // A click on START, where the scaled button shows.
+    QWidget* viewport = form->fullScreenView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, onView(form->Button1, form->Button1->rect().center()));
+    EXPECT_EQ(form->State.Started, 1);
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("STOP"));
+    TickFormation(*form, 7);
+
+    // Tab to the scroll bar and one step to the right: +0,1 V.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), viewport->parentWidget());
+    EXPECT_TRUE(form->ScrollBar1->hasFocus());
+    press(Qt::Key_Right);
+    EXPECT_EQ(form->ScrollBar1->value(), 1);
+    EXPECT_EQ(form->State.ScrollPosition, 1);
+
+    // The screen reader reads the same in both views: the scroll bar with its value in volts among the rest.
+    const std::vector<std::string> inFullScreen = readOut();
+    EXPECT_NE(std::find(inFullScreen.begin(), inFullScreen.end(), "3 Vnější napětí | 0,1 V = 0.1"), inFullScreen.end());
+
+    // F11 again: the window at its place and size, the scroll bar still with the keyboard.
+    press(Qt::Key_F11);
+    EXPECT_FALSE(form->inFullScreenView());
+    EXPECT_EQ(form->geometry(), normal);
+    EXPECT_TRUE(form->ScrollBar1->hasFocus());
+    EXPECT_EQ(readOut(), inFullScreen);
+
+    // Esc leaves the full-screen view too, and does nothing in the window.
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->inFullScreenView());
+    EXPECT_EQ(form->geometry(), normal);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->inFullScreenView());
+    EXPECT_EQ(form->geometry(), normal);
+}
+
+TEST_F(FullScreenViewTest, PicturesAreDrawnAtTheViewsScale)
+{
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+    // The electron of Image41 drawn at the view's scale: its 12 x 12 cells
+    // cover about 21.6 device pixels each way, in the grid's colours only.
+    const QImage screen = form->fullScreenView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint corner = onView(form->Image41, QPoint(0, 0));
+    const QPoint far = onView(form->Image41, QPoint(11, 11));
+    EXPECT_NEAR(far.x() - corner.x(), 11 * 1080.0 / SceneSize.height(), 1.5);
+    for (int y = corner.y(); y < far.y(); ++y) {
+        for (int x = corner.x(); x < far.x(); ++x) {
+            const QRgb colour = screen.pixel(x, y);
+            ASSERT_TRUE(colour == 0xFF000000 || colour == 0xFFFD871C || colour == 0xFFFFFFFF)
+                << "a blended colour " << std::hex << colour << " at " << std::dec << x << "," << y;
+        }
+    }
+}
+
+} // namespace
