@@ -1,11 +1,11 @@
 #include "assets/Text.h"
 
 #include "assets/PictureDrawing.h"
+#include "fonts/ProgramFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
-#include <QStringList>
 #include <QTransform>
 #include <QtMath>
 
@@ -13,9 +13,7 @@
 
 QFont pictureFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    return font;
+    return programFont(ProgramFace::Sans);
 }
 
 namespace {

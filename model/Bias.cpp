@@ -51,12 +51,16 @@ ConcentrationChart ConcentrationChartAt(int position)
 std::string VoltageText(int position, const Translation& translation)
 {
     const int tenths = std::abs(position);
-    return (position < 0 ? "-" : "") + WithArguments(translation("Bias", VoltageFormat),
-                                                     {std::to_string(tenths / 10), std::to_string(tenths % 10)});
+    // Built by appending: GCC 12 takes a literal + string for an overlapping
+    // copy and warns in an optimised build.
+    std::string text = position < 0 ? "-" : "";
+    text += WithArguments(translation("Bias", VoltageFormat), {std::to_string(tenths / 10), std::to_string(tenths % 10)});
+    return text;
 }
 
 std::string VoltageReadOut(int position, const Translation& translation)
 {
-    const std::string voltage = (position < 0 ? "" : " ") + VoltageText(position, translation);
+    std::string voltage = position < 0 ? "" : " ";
+    voltage += VoltageText(position, translation);
     return WithArguments(translation("Bias", ReadOutFormat), {voltage});
 }

@@ -4,9 +4,10 @@
 #
 #   setup.sh               what building, running and packaging it need: the
 #                          compiler and CMake, Qt 6 with its Wayland platform
-#                          and its translation tools, the fonts the window
-#                          names, and the Debian tools cpack uses for the
-#                          package
+#                          and its translation tools, the font files the
+#                          build compiles into the program with the tools
+#                          that rename and load them, and the Debian tools
+#                          cpack uses for the package
 #   setup.sh --tests       that, and what the tests need besides
 #   setup.sh --benchmarks  that, the tests' needs, and the benchmarks'
 set -euo pipefail
@@ -16,11 +17,17 @@ packages=(
   qt6-base-dev qt6-wayland
   # Qt's translation tools: the build compiles the translations into the program
   qt6-tools-dev qt6-l10n-tools
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core python3-fonttools libfontconfig-dev
   dpkg-dev file
 )
 tests=(
   libgtest-dev libx11-dev
+  # Clang with its sanitizer runtime, for the sanitizer build of the tests
+  clang libclang-rt-14-dev
+  # The older Liberation faces under the same family names, as many desktops
+  # have them: the tests run beside them and show that the window ignores
+  # them; xprop and fc-match set and check the desktop's font settings
+  fonts-liberation x11-utils fontconfig
   # Xvfb with xdotool for the tests that drive the real program, strace for
   # the test of its start, the tools that check its package and files
   xvfb xdotool strace man-db lintian desktop-file-utils appstream

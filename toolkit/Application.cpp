@@ -1,15 +1,15 @@
 #include "toolkit/Application.h"
 
+#include "fonts/ProgramFonts.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/FontConfiguration.h"
 
-#include <QFont>
-#include <QStringList>
 #include <QStyle>
 
-void installFontSubstitutes()
+void installProgramFonts()
 {
-    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", QStringList{"Liberation Serif", "DejaVu Serif"});
+    registerProgramFonts();
+    QApplication::setFont(programFont(ProgramFace::Sans));
 }
 
 void installFixedLook()
@@ -36,6 +36,7 @@ Application::Application(int& argc, char** argv, ProgramStartRules& rules)
     if (const auto answer = rules.answerBeforeQt(argumentList(argc, argv)))
         answerAndExit(*answer);
     keepSessionBusFromStarting();
+    useProgramFontConfiguration();
     application_ = startGui(argc, argv, rules);
     if (const auto answer = rules.readWhatQtLeft(argumentList(argc, argv)))
         answerAndExit(*answer);
@@ -44,7 +45,7 @@ Application::Application(int& argc, char** argv, ProgramStartRules& rules)
 void Application::Initialize()
 {
     installAccessibility();
-    installFontSubstitutes();
+    installProgramFonts();
     installFixedLook();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
+#include "toolkit/FontConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useProgramFontConfiguration();
     QApplication application(argc, argv);
-    installFontSubstitutes();
+    installProgramFonts();
     installFixedLook();
     installAccessibility();
     testing::InitGoogleTest(&argc, argv);

@@ -19,9 +19,12 @@
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
 // AddressSanitizer holds freed memory back for reuse later, so resident memory tells nothing of growth there.
+// GCC names it with a macro, Clang 14 as a feature.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool residentMemoryTells = false;
+#elif defined(__has_feature)
+constexpr bool residentMemoryTells = !__has_feature(address_sanitizer);
 #else
 constexpr bool residentMemoryTells = true;
 #endif
@@ -39,7 +42,6 @@ struct Frame {
     std::array<int, 20> carrierLefts{};
     std::array<bool, 20> carriersShown{};
     std::array<int, 6> stripPlaces{};
-    friend bool operator==(const Frame&, const Frame&) = default;
 };
 
 Frame frameOf(const TForm1& form)
