@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Gives the real Windows program a short lesson under Wine, driven as a
+# student drives it: mouse clicks and key presses through the X server.
+# After each step the window must show the golden picture of that state:
+#   start, START and the formation (formation_tick_7), Tab and Left x15
+#   (minus_1_5_V), End with the current running (the pixels on which
+#   plus_0_8_V_tick_5 and plus_0_8_V_tick_12 agree), STOP
+#   (stop_from_plus_0_8_V).
+# Then the window is closed as a window manager does; the program must end
+# with exit code 0 and have written nothing into the Windows registry.
+#
+#   lesson.sh PROGRAM.exe HOST_TEST_TOOLS GOLDEN_FOLDER
+set -euo pipefail
+program=$1
+tools=$2
+golden=$3
+caption="P-N přechod"
+. "$(dirname "$0")/wine_session.sh"
+
+kept="$PWD/lesson_under_wine_shots"
+rm -rf "$kept"
+mkdir -p "$kept"
+
+start_wine_session
+
+wine "$program" >"$kept/program.log" 2>&1 &
+program_pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window showed"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window with the caption \"$caption\""
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window: client ${WIDTH} x ${HEIGHT} at ($X, $Y)"
+
+# Takes screenshots until the window shows the golden pictures' state, for
+# at most the given seconds.
+await() {
+  local step=$1 limit=$2
+  shift 2
+  local goldens=() name out
+  for name in "$@"; do goldens+=("$golden/$name.png"); done
+  local deadline=$((SECONDS + limit))
+  while :; do
+    "$tools/window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
+    out=$("$tools/same_picture" "$kept/$step.png" "$kept/$step.diff.png" "${goldens[@]}") && break
+    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
+    sleep 0.2
+  done
+  echo "$step: the window shows $*"
+}
+
+press() {
+  xdotool windowfocus --sync "$window"
+  xdotool key --delay 40 "$@"
+}
+
+await 1-start 20 start
+xdotool mousemove --window "$window" 85 324 click 1
+await 2-formed 20 formation_tick_7
+press Tab $(printf 'Left %.0s' $(seq 1 15))
+await 3-minus-1.5V 10 minus_1_5_V
+press End
+await 4-current 10 plus_0_8_V_tick_5 plus_0_8_V_tick_12
+xdotool mousemove --window "$window" 85 324 click 1
+await 5-stopped 10 stop_from_plus_0_8_V
+
+"$tools/close_window" "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
+echo "closed with exit code 0"
+
+wineserver -w
+if grep -il -e "pn-prechod" -e "P-N p" "$WINEPREFIX"/*.reg; then
+  fail "the program wrote into the registry"
+fi
+rm -rf "$kept"
