@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test twice: in a plain build and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero
-# on any failure.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer; then builds the
+# Windows program with its packages and runs its tests under Wine. Exits
+# non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -24,3 +25,7 @@ run_suite() {
 run_suite build
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan -DPN_SANITIZE=ON
+
+echo "== build-windows"
+bash "$root/scripts/build-windows.sh" "$root/build-windows"
+ctest --test-dir "$root/build-windows" --output-on-failure -j2

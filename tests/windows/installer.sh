@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The installer as a school's administrator uses it: a silent install (/S)
 # puts the program under the 64-bit Program Files with a Start-menu shortcut
-# and an entry in the installed programs; the installed program starts and
-# closes with exit code 0; the silent uninstall removes the program, the
+# and an entry in the installed programs; the installed program starts with
+# the window of the golden picture start.png and closes with exit code 0; the silent uninstall removes the program, the
 # shortcut and the entry again.
-#   installer.sh SETUP.exe
+#   installer.sh SETUP.exe HOST_TEST_TOOLS GOLDEN_FOLDER
 set -euo pipefail
 setup=$1
+tools=$2
+golden=$3
 caption="P-N přechod"
 . "$(dirname "$0")/wine_session.sh"
 [ -f "$setup" ] || fail "no installer $setup (cpack makes it)"
@@ -34,7 +36,13 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "the installed program shows no window"
-xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+for _ in $(seq 1 50); do
+  "$tools/window_shot" "$window" "$session/start.png" >/dev/null || fail "no screenshot"
+  out=$("$tools/same_picture" "$session/start.png" "$session/start.diff.png" "$golden/start.png") && break
+  sleep 0.2
+done
+[ -z "${out:-}" ] || fail "the installed program's window: $out"
+"$tools/close_window" "$window"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program ended with exit code $status"
