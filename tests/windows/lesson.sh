@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Gives the real Windows program a short lesson under Wine, driven as a
-# student drives it: mouse clicks and key presses through the X server.
+# Unpacks the portable zip as a teacher does, checks what it holds, and gives
+# the program in it a short lesson under Wine, driven as a student drives it:
+# mouse clicks and key presses through the X server.
 # After each step the window must show the golden picture of that state:
 #   start, START and the formation (formation_tick_7), Tab and Left x15
 #   (minus_1_5_V), End with the current running (the pixels on which
 #   plus_0_8_V_tick_5 and plus_0_8_V_tick_12 agree), STOP
 #   (stop_from_plus_0_8_V).
 # Then the window is closed as a window manager does; the program must end
-# with exit code 0 and have written nothing into the Windows registry.
+# with exit code 0 and have written nothing: no registry key, no file.
 #
-#   lesson.sh PROGRAM.exe HOST_TEST_TOOLS GOLDEN_FOLDER
+#   lesson.sh PORTABLE.zip HOST_TEST_TOOLS GOLDEN_FOLDER
 set -euo pipefail
-program=$1
+zip=$1
 tools=$2
 golden=$3
 caption="P-N přechod"
@@ -22,6 +23,18 @@ rm -rf "$kept"
 mkdir -p "$kept"
 
 start_wine_session
+
+# The zip holds one folder with the program, its licences and a README.
+[ -f "$zip" ] || fail "no portable zip $zip (cpack makes it)"
+(cd "$session" && cmake -E tar xf "$zip")
+folder="$session/$(basename "$zip" .zip)"
+expected="CTIME.txt LICENSE.txt QT-LGPL.txt licenses/GPL-3.txt licenses/LGPL-3.txt
+licenses/fonts-dejavu-core.txt licenses/fonts-liberation2.txt pn-prechod.exe"
+held=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort | paste -sd' ')
+[ "$held" = "$(echo $expected)" ] || fail "the zip holds: $held; expected: $(echo $expected)"
+echo "the zip holds $held"
+program="$folder/pn-prechod.exe"
+touch "$session/before-start"
 
 wine "$program" >"$kept/program.log" 2>&1 &
 program_pid=$!
@@ -80,6 +93,8 @@ wait "$program_pid" || status=$?
 echo "closed with exit code 0"
 
 wineserver -w
+written=$(find "$folder" -newer "$session/before-start")
+[ -z "$written" ] || fail "the program wrote into its folder: $written"
 if grep -il -e "pn-prechod" -e "P-N p" "$WINEPREFIX"/*.reg; then
   fail "the program wrote into the registry"
 fi
