@@ -4,6 +4,7 @@
 #include "assets/Pictures.h"
 #include "drawing/BandDiagram.h"
 #include "drawing/OperatingPoint.h"
+#include "fonts/ProgramFonts.h"
 #include "model/BandCurves.h"
 #include "model/Bias.h"
 #include "model/Descriptions.h"
@@ -28,20 +29,22 @@ struct Overloaded : Handlers... {
 
 QFont fontOf(FontId id)
 {
+    // The stored layout names "MS Sans Serif" and "Times New Roman"; the
+    // program draws them with its own sans and serif faces.
     struct FontRecord {
-        const char* face;
+        ProgramFace face;
         int height;
         bool bold;
     };
     static constexpr FontRecord fonts[] = {
-        {"MS Sans Serif", 11, false},   // Window
-        {"Times New Roman", 16, true},  // ReadOut
-        {"MS Sans Serif", 32, true},    // SideTitle
-        {"MS Sans Serif", 19, true},    // Polarity
-        {"Times New Roman", 11, true},  // ButtonText
+        {ProgramFace::Sans, 11, false},  // Window
+        {ProgramFace::Serif, 16, true},  // ReadOut
+        {ProgramFace::Sans, 32, true},   // SideTitle
+        {ProgramFace::Sans, 19, true},   // Polarity
+        {ProgramFace::Serif, 11, true},  // ButtonText
     };
     const FontRecord& record = fonts[static_cast<int>(id)];
-    QFont font(record.face);
+    QFont font = programFont(record.face);
     font.setPixelSize(record.height);
     font.setBold(record.bold);
     return font;

@@ -1,20 +1,18 @@
 #include "assets/Text.h"
 
 #include "assets/PictureDrawing.h"
+#include "fonts/ProgramFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
-#include <QStringList>
 #include <QTransform>
 
 #include <algorithm>
 
 QFont pictureFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    return font;
+    return programFont(ProgramFace::Sans);
 }
 
 namespace {

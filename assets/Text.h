@@ -14,7 +14,7 @@
 // their ink and set where the ink belongs; or as outlines stretched so that their ink fills a
 // given box exactly.
 
-// A font of the pictures' faces, the first of them that is installed.
+// A font of the pictures' face: the program's own sans face.
 QFont pictureFont();
 
 // A run of glyphs in one font and colour. Its pen starts at the offset from the first run's

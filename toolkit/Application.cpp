@@ -1,15 +1,14 @@
 #include "toolkit/Application.h"
 
+#include "fonts/ProgramFonts.h"
 #include "toolkit/ProgramStart.h"
 
-#include <QFont>
-#include <QStringList>
 #include <QStyle>
 
-void installFontSubstitutes()
+void installProgramFonts()
 {
-    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", QStringList{"Liberation Serif", "DejaVu Serif"});
+    registerProgramFonts();
+    QApplication::setFont(programFont(ProgramFace::Sans));
 }
 
 void installFixedLook()
@@ -28,7 +27,7 @@ Application::Application(int& argc, char** argv)
 
 void Application::Initialize()
 {
-    installFontSubstitutes();
+    installProgramFonts();
     installFixedLook();
 }
 

@@ -5,8 +5,9 @@
 
 #include <memory>
 
-// Maps the face names of the stored layout to the fonts the program installs.
-void installFontSubstitutes();
+// Registers the faces the program carries and makes their sans face the
+// default of every widget.
+void installProgramFonts();
 // Gives every window the program's own look on every desktop: the Fusion
 // style with its standard colours, laid out left to right, whatever the
 // desktop or the -style and -reverse options ask for.
