@@ -29,7 +29,7 @@ start_wine_session
 (cd "$session" && cmake -E tar xf "$zip")
 folder="$session/$(basename "$zip" .zip)"
 expected="CTIME.txt LICENSE.txt QT-LGPL.txt licenses/GPL-3.txt licenses/LGPL-3.txt
-licenses/fonts-dejavu-core.txt licenses/fonts-liberation2.txt pn-prechod.exe"
+licenses/fonts-DejaVu.txt licenses/fonts-Liberation.txt pn-prechod.exe"
 held=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort | paste -sd' ')
 [ "$held" = "$(echo $expected)" ] || fail "the zip holds: $held; expected: $(echo $expected)"
 echo "the zip holds $held"
