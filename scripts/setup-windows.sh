@@ -11,7 +11,7 @@ bash "$(dirname "$0")/setup.sh"
 
 packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev debian-archive-keyring
-  icoutils nsis wine wine64 openbox xvfb xdotool fontconfig
+  icoutils nsis wine wine64 openbox xvfb xdotool fontconfig python3-fonttools
 )
 
 missing=()
