@@ -1,6 +1,8 @@
 #include "fonts/ProgramFonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include <iterator>
@@ -22,8 +24,12 @@ bool registerProgramFonts()
     // The resources live in a static library; this links them in.
     Q_INIT_RESOURCE(program_fonts);
     bool allRegistered = true;
-    for (const char* file : faceFiles)
-        allRegistered = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && allRegistered;
+    for (const char* file : faceFiles) {
+        // The files are stored uncompressed, so their data is read in place,
+        // without a copy.
+        const QByteArray face = QResource(QString::fromLatin1(file)).uncompressedData();
+        allRegistered = QFontDatabase::addApplicationFontFromData(face) >= 0 && allRegistered;
+    }
     return allRegistered;
 }
 

@@ -42,10 +42,17 @@ ConcentrationChart ConcentrationChartAt(int position)
 std::string VoltageText(int position)
 {
     const int tenths = std::abs(position);
-    return (position < 0 ? "-" : "") + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " V";
+    std::string text = position < 0 ? "-" : "";
+    text += std::to_string(tenths / 10);
+    text += ',';
+    text += std::to_string(tenths % 10);
+    text += " V";
+    return text;
 }
 
 std::string VoltageReadOut(int position)
 {
-    return (position < 0 ? "Vnější napětí: " : "Vnější napětí:  ") + VoltageText(position);
+    std::string text = position < 0 ? "Vnější napětí: " : "Vnější napětí:  ";
+    text += VoltageText(position);
+    return text;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows program and its two packages on Debian 12:
 #
-#   bash scripts/build-windows.sh [BUILD_FOLDER]     (default: build-windows)
+#   bash scripts/build-windows.sh [BUILD_FOLDER [CMAKE_OPTION ...]]
 #
+# (BUILD_FOLDER defaults to build-windows; the options go to the Windows
+# build's configuration, such as -DPN_WARNINGS_AS_ERRORS=ON)
 # makes BUILD_FOLDER/dist/pn-prechod-<version>-windows-x64.zip and
 # BUILD_FOLDER/dist/pn-prechod-<version>-windows-x64-setup.exe. The tests
 # under Wine run after it with: ctest --test-dir BUILD_FOLDER
@@ -12,6 +14,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows}")
+shift || true
 
 # 1. What the build needs, from Debian.
 bash "$root/scripts/setup-windows.sh"
@@ -27,7 +30,7 @@ cmake --build "$build/host" --target write_program_icon window_shot close_window
 # 4. The program and its tests for Windows.
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DPN_HOST_ICON_TOOL="$build/host/desktop/write_program_icon" \
-  -DPN_HOST_TEST_TOOLS="$build/host/tests/e2e" >/dev/null
+  -DPN_HOST_TEST_TOOLS="$build/host/tests/e2e" "$@" >/dev/null
 cmake --build "$build"
 
 # 5. The zip and the installer.

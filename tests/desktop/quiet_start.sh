@@ -17,7 +17,9 @@ cat >"$work/traced-program" <<END
 exec strace -f -qq -o "$trace" -e trace=%process,open,openat,openat2,creat,mkdir,mkdirat "$program"
 END
 chmod +x "$work/traced-program"
-mkdir "$work/runtime"
+# A runtime folder as the desktop gives one: only its user may enter it, or
+# Qt refuses it and makes one of its own in the temporary folder.
+mkdir -m 0700 "$work/runtime"
 env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" \
   bash "$(dirname "$0")/../e2e/program_in_xvfb.sh" "$work/traced-program" "$close_window"
 
@@ -30,3 +32,18 @@ if grep -E ' (open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)
 fi
 if grep -E ' creat\(| mkdir(at)?\(.*= 0$' "$trace"; then fail "the program created a file or folder"; fi
 echo "one program, threads only, nothing opened for writing"
+
+# Where the desktop gives no runtime folder, Qt makes one for its check
+# whether it runs in a Flatpak sandbox: runtime-<user> in the temporary
+# folder, for its user only. That folder is the only thing created.
+mkdir -m 0700 "$work/tmp"
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
+  bash "$(dirname "$0")/../e2e/program_in_xvfb.sh" "$work/traced-program" "$close_window"
+runtime=$work/tmp/runtime-$(id -un)
+created=$(grep -E ' creat\(| mkdir(at)?\(.*= 0$' "$trace" || true)
+[ "$created" != "" ] && ! grep -v "\"$runtime\"" <<<"$created" || fail "created without a runtime folder: $created"
+[ "$(stat -c %a "$runtime")" = 700 ] || fail "$runtime has the mode $(stat -c %a "$runtime")"
+if grep -E ' (open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "$trace"; then
+  fail "the program opened a file for writing without a runtime folder"
+fi
+echo "without a runtime folder: only $runtime created, mode 0700"

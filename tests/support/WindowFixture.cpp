@@ -5,8 +5,12 @@
 void WindowTest::SetUp()
 {
     form = std::make_unique<TForm1>();
+    // Shown and active, as the program's window is after its start, on every
+    // platform: the offscreen one activates a shown window by itself, an X
+    // server without a window manager only when asked.
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 void WindowTest::TearDown()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the golden pictures in an X server whose desktop font settings (the
+# Xft resources a GNOME desktop hands to Qt) ask for another rendering, once
+# per setting below. The window must not change a pixel.
+# Usage: golden_under_desktop_settings.sh WINDOW_TESTS
+set -euo pipefail
+window_tests=$1
+
+xvfb=""
+cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true; }
+trap cleanup EXIT
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 number <&"$displayfd" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+exec {displayfd}>&-
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=GNOME
+
+# Each setting: its name, whether Qt 6.4 draws text otherwise under it (it
+# leaves the antialiasing to the font configuration, so the first changes no
+# text today), and the resources.
+settings=(
+  "no-antialiasing||Xft.antialias:\t0\n"
+  "subpixels-and-full-hinting|1|Xft.antialias:\t1\nXft.rgba:\trgb\nXft.hinting:\t1\nXft.hintstyle:\thintfull\n"
+)
+for setting in "${settings[@]}"; do
+  IFS='|' read -r name changed resources <<<"$setting"
+  echo "== $name"
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "$resources")"
+  env ${changed:+PN_DESKTOP_RENDERING_CHANGED=1} "$window_tests" \
+    --gtest_filter='Lesson/GoldenPicturesTest.*:DesktopFontSettings.*' --gtest_brief=1
+done
