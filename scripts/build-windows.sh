@@ -3,11 +3,11 @@
 #
 #   bash scripts/build-windows.sh [BUILD_FOLDER [CMAKE_OPTION ...]]
 #
-# (BUILD_FOLDER defaults to build-windows; the options go to the Windows
-# build's configuration, such as -DPN_WARNINGS_AS_ERRORS=ON)
 # makes BUILD_FOLDER/dist/pn-prechod-<version>-windows-x64.zip and
-# BUILD_FOLDER/dist/pn-prechod-<version>-windows-x64-setup.exe. The tests
-# under Wine run after it with: ctest --test-dir BUILD_FOLDER
+# BUILD_FOLDER/dist/pn-prechod-<version>-windows-x64-setup.exe; BUILD_FOLDER
+# is build-windows unless named. The CMake options go to the Windows build
+# (CI adds -DPN_WARNINGS_AS_ERRORS=ON). The tests under Wine run after it
+# with: ctest --test-dir BUILD_FOLDER
 #
 # The first run builds a static Qt into ~/.cache/pn-prechod (PN_CACHE_DIR),
 # which takes from a quarter of an hour to an hour; later runs reuse it.
