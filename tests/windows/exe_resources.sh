@@ -11,14 +11,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 headers=$(x86_64-w64-mingw32-objdump -p "$program")
 grep -q "^Subsystem.*(Windows GUI)" <<<"$headers" || fail "not a window program: $(grep ^Subsystem <<<"$headers")"
 
-# The DLLs of Windows itself; a MinGW or Qt DLL here would be missing on a
-# school's computer.
-system_dlls="advapi32 api-ms-win-core-synch-l1-2-0 comdlg32 d2d1 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32
-  kernel32 msvcrt mpr netapi32 ole32 oleaut32 setupapi shell32 shlwapi user32 userenv uxtheme version
-  winmm ws2_32 wtsapi32 authz"
+# The DLLs of Windows itself, and its API sets (api-ms-win-*); a MinGW or Qt
+# DLL here would be missing on a school's computer.
+system_dlls="advapi32 authz comdlg32 d2d1 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
+  netapi32 ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32"
 while read -r dll; do
-  name=$(tr '[:upper:]' '[:lower:]' <<<"${dll%.dll}")
-  grep -qw -- "$name" <<<"$system_dlls" || fail "imports $dll, which is not part of Windows"
+  name=$(tr '[:upper:]' '[:lower:]' <<<"${dll%.[dD][lL][lL]}")
+  [[ $name == api-ms-win-* ]] || grep -qw -- "$name" <<<"$system_dlls" || fail "imports $dll, which is not part of Windows"
 done < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
 
 icon=$(mktemp --suffix=.ico)
