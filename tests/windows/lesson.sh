@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Unpacks the portable zip as a teacher does, checks what it holds, and gives
 # the program in it a short lesson under Wine, driven as a student drives it:
-# mouse clicks and key presses through the X server.
-# After each step the window must show the golden picture of that state:
-#   start, START and the formation (formation_tick_7), Tab and Left x15
-#   (minus_1_5_V), End with the current running (the pixels on which
-#   plus_0_8_V_tick_5 and plus_0_8_V_tick_12 agree), STOP
-#   (stop_from_plus_0_8_V).
+# mouse clicks through the X server. After each step the window must show
+# the golden picture of that state: start; START and the formation
+# (formation_tick_7); the scroll bar's left arrow x15 (minus_1_5_V); its
+# right arrow x23 to +0,8 V with the current running (the pixels on which
+# plus_0_8_V_tick_5 and plus_0_8_V_tick_12 agree); STOP
+# (stop_from_plus_0_8_V).
 # Then the window is closed as a window manager does; the program must end
 # with exit code 0 and have written nothing: no registry key, no file.
 #
@@ -66,19 +66,35 @@ await() {
   echo "$step: the window shows $*"
 }
 
-press() {
-  xdotool windowfocus --sync "$window"
-  xdotool key --delay 40 "$@"
+# Clicks START or STOP, then moves the pointer off the window, so that the
+# button is not drawn hovered.
+click_button1() {
+  xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
 }
 
+
 await 1-start 20 start
-xdotool mousemove --window "$window" 85 324 click 1
+click_button1
 await 2-formed 20 formation_tick_7
-press Tab $(printf 'Left %.0s' $(seq 1 15))
+# The scroll bar's arrows, clicked one step at a time. The golden pictures
+# show the focus on the button, where the START click put it: the mouse gives
+# it back, pressed on the button and released off it, which is no click.
+# (Keys would make Qt draw every focus from then on as keyboard focus, which
+# no golden picture shows.)
+click_arrow() {
+  local x=$1 clicks=$2
+  xdotool mousemove --window "$window" "$x" 392
+  for _ in $(seq 1 "$clicks"); do
+    xdotool click 1
+    sleep 0.1
+  done
+  xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
+}
+click_arrow 32 15
 await 3-minus-1.5V 10 minus_1_5_V
-press End
+click_arrow 137 23
 await 4-current 10 plus_0_8_V_tick_5 plus_0_8_V_tick_12
-xdotool mousemove --window "$window" 85 324 click 1
+click_button1
 await 5-stopped 10 stop_from_plus_0_8_V
 
 "$tools/close_window" "$window"
