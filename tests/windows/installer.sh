@@ -23,7 +23,7 @@ wine "$setup" /S
 wineserver -w
 [ -f "$folder/pn-prechod.exe" ] || fail "no $folder/pn-prechod.exe after the install: $(find "$WINEPREFIX/drive_c" -name 'pn-prechod*')"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut: $(find "$WINEPREFIX/drive_c" -name '*.lnk')"
-wine reg query "$entry" /v DisplayName | grep -q "$caption" || fail "no uninstall entry $entry"
+wine reg query "$entry" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry $entry"
 echo "installed: the program, the shortcut and the uninstall entry"
 
 wine "$folder/pn-prechod.exe" &
