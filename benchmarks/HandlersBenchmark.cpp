@@ -4,6 +4,7 @@
 // loop would deliver it.
 #include "app/TForm1.h"
 #include "toolkit/Application.h"
+#include "toolkit/FontConfiguration.h"
 #include "toolkit/ScrollBar.h"
 
 #include <benchmark/benchmark.h>
@@ -203,6 +204,7 @@ int main(int argc, char** argv)
     });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useProgramFontConfiguration();
     QApplication application(argc, argv);
     installProgramFonts();
     benchmark::Initialize(&argc, argv);

@@ -10,10 +10,10 @@ enum class ProgramFace {
     Serif, // Liberation Serif, a metric twin of the classic serif face
 };
 
-// Registers the program's faces with Qt's font database. Call once, after the
-// QGuiApplication exists and before any text is measured or drawn. Returns
-// false where a face could not be registered.
-bool registerProgramFonts();
+// Registers the program's faces (fonts/CMakeLists.txt names them) with Qt's
+// font database. Call once, after the QGuiApplication exists and before any
+// text is measured or drawn.
+void registerProgramFonts();
 
 // A font of one of the program's faces, with DejaVu of the same kind for any
 // character the face lacks, and with the rendering options that decide its

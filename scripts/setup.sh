@@ -14,7 +14,7 @@ packages=(
   # Clang with its sanitizer runtime, for the sanitizer build of the tests
   clang libclang-rt-14-dev
   qt6-base-dev qt6-wayland libgtest-dev libx11-dev
-  fonts-liberation2 fonts-dejavu-core python3-fonttools
+  fonts-liberation2 fonts-dejavu-core python3-fonttools libfontconfig-dev fontconfig
   # The older Liberation faces under the same family names, as many desktops
   # have them: the tests run beside them and show that the window ignores them
   fonts-liberation

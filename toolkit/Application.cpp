@@ -1,6 +1,7 @@
 #include "toolkit/Application.h"
 
 #include "fonts/ProgramFonts.h"
+#include "toolkit/FontConfiguration.h"
 #include "toolkit/ProgramStart.h"
 
 #include <QStyle>
@@ -22,6 +23,7 @@ Application::Application(int& argc, char** argv)
 {
     const CommandLine commandLine = answerCommandLine(argc, argv);
     keepSessionBusFromStarting();
+    useProgramFontConfiguration();
     application_ = startGui(argc, argv, commandLine);
 }
 

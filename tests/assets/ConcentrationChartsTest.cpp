@@ -311,7 +311,10 @@ TEST(ConcentrationCurves, CurvesAreUnbrokenAcrossThePlot)
     };
     for (const Chart& c : afterContactCharts()) {
         SCOPED_TRACE(c.name);
-        for (const auto& [own, other] : {std::pair{Blue, Red}, std::pair{Red, Blue}}) {
+        for (const auto& colours : {std::pair{Blue, Red}, std::pair{Red, Blue}}) {
+            // Named copies, not structured bindings: Clang 14 cannot capture those.
+            const auto own = colours.first;
+            const auto other = colours.second;
             SCOPED_TRACE(own == Blue ? "holes" : "electrons");
             const auto bandAt = [&](int u) {
                 Band band;

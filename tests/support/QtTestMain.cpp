@@ -1,4 +1,5 @@
 #include "toolkit/Application.h"
+#include "toolkit/FontConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useProgramFontConfiguration();
     QApplication application(argc, argv);
     installProgramFonts();
     installFixedLook();

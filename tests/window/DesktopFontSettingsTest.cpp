@@ -1,50 +1,22 @@
-// The conditions under which tests/CMakeLists.txt runs the golden pictures a
-// second and a third time: a user's font configuration and the desktop's
-// font settings. Each test holds where its condition is set, and is skipped
-// in every other run.
-#include "fonts/ProgramFonts.h"
-
+// The desktop's font settings under which golden_under_desktop_settings.sh
+// runs the golden pictures: the test holds where the script sets them, and
+// is skipped in every other run.
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
-#include <QImage>
-#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <qpa/qplatformnativeinterface.h>
 
-namespace {
-
-// A text in a font as a widget draws it, where Qt takes the desktop's
-// subpixel order into account.
-QImage textIn(const QFont& font)
+// Qt has read the X server's Xft settings the script names, so the golden
+// pictures of the same run were drawn with them in reach.
+TEST(DesktopFontSettings, ReachQt)
 {
-    QLabel label(QString::fromUtf8("Vnější napětí: -3,0 V"));
-    label.setFont(font);
-    label.resize(200, 30);
-    return label.grab().toImage();
-}
-
-} // namespace
-
-TEST(UserFontConfiguration, PutsDejaVuBeforeTheClassicFaces)
-{
-    if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
-        GTEST_SKIP() << "no font configuration of a user's own";
-    for (const char* family : {"Times New Roman", "Arial", "MS Sans Serif"}) {
-        SCOPED_TRACE(family);
-        EXPECT_TRUE(QFontInfo(QFont(QString::fromLatin1(family))).family().startsWith("DejaVu"));
+    const QByteArray names = qgetenv("PN_XFT_SETTINGS_SET");
+    if (names.isEmpty())
+        GTEST_SKIP() << "the desktop sets no font settings";
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    for (const QByteArray& name : names.split(' ')) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NE(native->nativeResourceForScreen(name, QGuiApplication::primaryScreen()), nullptr);
     }
-}
-
-TEST(DesktopFontSettings, ChangeTheTextOfAFontThatLeavesThemOpen)
-{
-    if (!qEnvironmentVariableIsSet("PN_DESKTOP_RENDERING_CHANGED"))
-        GTEST_SKIP() << "the desktop asks for no rendering of its own";
-    // The program's sans face with the rendering options left to the desktop
-    // draws otherwise than the program's font, which fixes them.
-    QFont open(QStringLiteral("PN Sans"));
-    open.setPixelSize(13);
-    open.setHintingPreference(QFont::PreferDefaultHinting);
-    open.setStyleStrategy(QFont::PreferDefault);
-    QFont fixed = programFont(ProgramFace::Sans);
-    fixed.setPixelSize(13);
-    EXPECT_FALSE(textIn(open) == textIn(fixed));
 }

@@ -39,7 +39,6 @@ struct Frame {
     std::array<int, 20> carrierLefts{};
     std::array<bool, 20> carriersShown{};
     std::array<int, 6> stripPlaces{};
-    friend bool operator==(const Frame&, const Frame&) = default;
 };
 
 Frame frameOf(const TForm1& form)

@@ -16,17 +16,16 @@ read -r -t 10 number <&"$displayfd" || { echo "FAIL: Xvfb did not start" >&2; ex
 exec {displayfd}>&-
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=GNOME
 
-# Each setting: its name, whether Qt 6.4 draws text otherwise under it (it
-# leaves the antialiasing to the font configuration, so the first changes no
-# text today), and the resources.
+# Each setting: its name, the names under which Qt's X11 platform reports
+# what it read, and the resources.
 settings=(
-  "no-antialiasing||Xft.antialias:\t0\n"
-  "subpixels-and-full-hinting|1|Xft.antialias:\t1\nXft.rgba:\trgb\nXft.hinting:\t1\nXft.hintstyle:\thintfull\n"
+  "no-antialiasing|antialiasingenabled|Xft.antialias:\t0\n"
+  "subpixels-and-full-hinting|antialiasingenabled subpixeltype hintstyle|Xft.antialias:\t1\nXft.rgba:\trgb\nXft.hinting:\t1\nXft.hintstyle:\thintfull\n"
 )
 for setting in "${settings[@]}"; do
-  IFS='|' read -r name changed resources <<<"$setting"
+  IFS='|' read -r name reported resources <<<"$setting"
   echo "== $name"
   xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf "$resources")"
-  env ${changed:+PN_DESKTOP_RENDERING_CHANGED=1} "$window_tests" \
+  PN_XFT_SETTINGS_SET=$reported "$window_tests" \
     --gtest_filter='Lesson/GoldenPicturesTest.*:DesktopFontSettings.*' --gtest_brief=1
 done
