@@ -48,21 +48,18 @@ done
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: client ${WIDTH} x ${HEIGHT} at ($X, $Y)"
 
-# Takes screenshots until the window shows the golden pictures' state, for
-# at most the given seconds.
+# Takes screenshots until the window shows the golden picture, for at most
+# the given seconds.
 await() {
-  local step=$1 limit=$2
-  shift 2
-  local goldens=() name out
-  for name in "$@"; do goldens+=("$golden/$name.png"); done
+  local step=$1 limit=$2 name=$3 out
   local deadline=$((SECONDS + limit))
   while :; do
     "$tools/window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
-    out=$("$tools/same_picture" "$kept/$step.png" "$kept/$step.diff.png" "${goldens[@]}") && break
+    out=$("$tools/same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
     [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
     sleep 0.2
   done
-  echo "$step: the window shows $*"
+  echo "$step: the window shows $name"
 }
 
 # Clicks START or STOP, then moves the pointer off the window, so that the
