@@ -24,11 +24,11 @@ qt=$(bash "$root/scripts/windows/build-qt.sh")
 
 # 3. The tools that run on this machine during the build and the tests: the
 #    icon drawer, and the screenshot and close tools of the X server.
-cmake -S "$root" -B "$build/host" -G Ninja >/dev/null
+cmake -S "$root" -B "$build/host" -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build/host" --target write_program_icon window_shot close_window same_picture
 
 # 4. The program and its tests for Windows.
-"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
   -DPN_HOST_ICON_TOOL="$build/host/desktop/write_program_icon" \
   -DPN_HOST_TEST_TOOLS="$build/host/tests/e2e" "$@" >/dev/null
 cmake --build "$build"

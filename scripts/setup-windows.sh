@@ -7,7 +7,7 @@
 # Wine in Xvfb. Installs only what is missing.
 set -euo pipefail
 
-bash "$(dirname "$0")/setup.sh"
+bash "$(dirname "$0")/setup.sh" --tests
 
 packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev debian-archive-keyring
