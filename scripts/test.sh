@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test twice: in a plain Release build with
 # GCC and in a build with AddressSanitizer and UndefinedBehaviorSanitizer with
-# Clang. Both stop at any compiler warning. Exits non-zero on any failure.
+# Clang; then builds the Windows program with its packages and runs its tests
+# under Wine. All stop at any compiler warning. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -27,3 +28,7 @@ run_suite() {
 run_suite build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan -DPN_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+
+echo "== build-windows"
+bash "$root/scripts/build-windows.sh" "$root/build-windows" -DPN_WARNINGS_AS_ERRORS=ON
+ctest --test-dir "$root/build-windows" --output-on-failure -j2

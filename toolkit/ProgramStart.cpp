@@ -3,8 +3,12 @@
 #include <QByteArray>
 #include <QMessageLogContext>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -14,13 +18,22 @@
 
 namespace {
 
+// A Windows GUI program has no terminal, so there the text shows in a message
+// box, as a warning when it goes to the error stream.
 void print(const QString& text, std::FILE* stream)
 {
+#ifdef Q_OS_WIN
+    if (!text.isEmpty())
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"P-N p\u0159echod",
+                    MB_OK | (stream == stderr ? MB_ICONWARNING : MB_ICONINFORMATION));
+#else
     std::fputs(text.toUtf8().constData(), stream);
+#endif
 }
 
 // D-Bus's own place for a user's session bus: a socket of this user in the
 // runtime folder.
+#ifndef Q_OS_WIN
 bool userBusSocketExists()
 {
     const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
@@ -28,6 +41,7 @@ bool userBusSocketExists()
     return !runtimeFolder.isEmpty() && ::stat((runtimeFolder + "/bus").constData(), &status) == 0
         && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
 }
+#endif
 
 // The display Qt is asked to use, as the user named it: X's -display option
 // (Qt takes it, with or without a second dash), else the environment; empty
@@ -98,9 +112,11 @@ void answerAndExit(const TerminalAnswer& answer)
 
 void keepSessionBusFromStarting()
 {
+#ifndef Q_OS_WIN
     // An address of no known transport: D-Bus fails to connect at once.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !userBusSocketExists())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 }
 
 bool saysDisplayUnreachable(const QStringList& messages)
@@ -136,6 +152,11 @@ std::unique_ptr<QApplication> startGui(int& argc, char** argv, const ProgramStar
 {
     startMessages().rules = &rules;
     startMessages().display = describeDisplay(argc, argv);
+#ifdef Q_OS_WIN
+    // Glyphs through FreeType, as on Linux, so that text has the same pixels.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     QGuiApplication::setDesktopFileName(rules.desktopId());
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds the static Qt that the Windows program links with, once, into a
+# cache folder outside the repository, and prints that folder's path.
+#
+# The Qt is Debian's own qtbase source (the same version as the Linux build),
+# fetched with `apt-get source` through a private apt configuration, with
+# Debian's security patches applied, cross-built with MinGW-w64 (posix
+# threads) for 64-bit Windows. Only Core, Gui, Widgets, Test, the Windows
+# platform plugin and the bundled FreeType are built.
+#
+# The cache folder's name holds the Qt source version, the compiler version
+# and a hash of the configure options, so any change to them builds anew and
+# an unchanged setup reuses the Qt at once. Qt records the toolchain file's
+# absolute path and its installed tree cannot be moved, so both stay at fixed
+# paths inside that folder.
+#
+# Environment: PN_CACHE_DIR (default ~/.cache/pn-prechod), PN_JOBS (default 2).
+set -euo pipefail
+
+qt_source_version=6.4.2+dfsg-10
+cache_root=${PN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pn-prechod}
+jobs=${PN_JOBS:-2}
+cross=x86_64-w64-mingw32
+
+# Everything the program does not use is left out: no network, SQL, OpenGL,
+# D-Bus, printing, XML or concurrency modules, no image formats but PNG.
+# Debian's source lacks the Wintab headers, so tablet events go too; plain
+# -no-direct2d would break the DirectWrite font database of the Windows
+# plugin, so only Direct2D 1.1 is switched off.
+configure_options=(
+  -release -static -static-runtime
+  -platform linux-g++ -xplatform win32-g++
+  -nomake examples -nomake tests
+  -no-feature-network -no-feature-sql -no-opengl -no-dbus
+  -no-feature-printsupport -no-feature-xml -no-feature-concurrent
+  -no-feature-tabletevent -no-feature-direct2d1_1
+  -no-feature-jpeg -no-feature-gif -no-feature-ico
+  -qt-freetype -qt-harfbuzz -qt-libpng -qt-zlib -qt-pcre -no-icu
+)
+
+compiler_version=$(dpkg-query -W -f='${Version}' "g++-mingw-w64-x86-64-posix")
+options_hash=$(printf '%s\n' "${configure_options[@]}" | sha256sum | cut -c1-12)
+key="qt-windows-$qt_source_version-mingw$compiler_version-$options_hash"
+key=${key//[+~:]/_}
+cache=$cache_root/$key
+prefix=$cache/qt
+
+if [ -f "$cache/complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+log() { echo "build-qt: $*" >&2; }
+log "building static Qt for Windows into $cache (long: about 15-60 minutes)"
+rm -rf "$cache"
+mkdir -p "$cache"
+
+# 1. Fetch the source with a private apt configuration; the system's source
+#    lists and apt state stay untouched.
+apt_dir=$cache/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+  > "$apt_dir/sources.list"
+apt_options=(
+  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+  -o "Dir::State::Lists=$apt_dir/lists"
+  -o "Dir::Cache=$apt_dir"
+  -o "Dir::Cache::Archives=$apt_dir/archives"
+  -o "Debug::NoLocking=1"
+)
+apt-get "${apt_options[@]}" -q update >&2
+(cd "$cache" && apt-get "${apt_options[@]}" -q source --download-only --only-source \
+  "qt6-base=$qt_source_version" >&2 && dpkg-source --skip-patches -x qt6-base_*.dsc >&2)
+source_dir=$(find "$cache" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+[ -d "$source_dir" ] || { log "no unpacked source in $cache"; exit 1; }
+
+# 2. Debian's security fixes only: the patches named after a CVE. The
+#    packaging patches (paths, build flags of Debian's own packages) are left.
+(cd "$source_dir" && grep -iE '^[^#]*cve-' debian/patches/series | while read -r patch _; do
+  log "patch $patch"
+  patch -p1 --forward --quiet < "debian/patches/$patch" >&2
+done)
+
+# 3. The toolchain file, at a fixed path beside the installed Qt.
+cat > "$cache/toolchain-mingw64.cmake" <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER $cross-gcc-posix)
+set(CMAKE_CXX_COMPILER $cross-g++-posix)
+set(CMAKE_RC_COMPILER $cross-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/$cross)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+EOF
+
+# 4. Configure with Debian's host Qt tools (moc, rcc, uic of the same
+#    version), build and install.
+build=$cache/build
+mkdir -p "$build"
+(cd "$build" && "$source_dir/configure" -prefix "$prefix" -qt-host-path /usr \
+  "${configure_options[@]}" -- -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain-mingw64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) > "$cache/configure.log" 2>&1 \
+  || { log "configure failed, see $cache/configure.log"; tail -n 40 "$cache/configure.log" >&2; exit 1; }
+nice -n 10 cmake --build "$build" --parallel "$jobs" > "$cache/build.log" 2>&1 \
+  || { log "build failed, see $cache/build.log"; tail -n 40 "$cache/build.log" >&2; exit 1; }
+cmake --install "$build" > "$cache/install.log" 2>&1
+
+# 5. Keep only the installed Qt, the toolchain file and the logs.
+rm -rf "$build" "$source_dir" "$apt_dir" "$cache"/qt6-base_*
+touch "$cache/complete"
+log "done"
+echo "$prefix"

@@ -1,0 +1,62 @@
+# A Windows desktop for one test, sourced by the tests under Wine:
+#
+#   . wine_session.sh; start_wine_session
+#
+# gives a fresh X server (Xvfb) with a window manager (openbox, without which
+# Wine waits on every close), and a fresh Wine prefix in a folder of its own,
+# all ended and removed when the test's shell exits. The host's fonts are
+# hidden from Wine: fontconfig is given a configuration without a single font
+# folder, and the prefix has no fonts in its Fonts folder, so no face of the
+# program's (Liberation, DejaVu) can come from anywhere but the program.
+#
+# Sets: session (the folder), DISPLAY, WINEPREFIX; fail MESSAGE ends the test.
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${kept:-}" ] && echo "screenshots and messages kept in $kept" >&2
+  exit 1
+}
+
+session=""
+xvfb_pid=""
+openbox_pid=""
+end_wine_session() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$session" ] && rm -rf "$session"
+}
+
+start_wine_session() {
+  trap end_wine_session EXIT
+  session=$(mktemp -d)
+
+  local displayfd number
+  exec {displayfd}<> <(:)
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
+  exec {displayfd}>&-
+  export DISPLAY=":$number"
+
+  cat > "$session/fonts.conf" <<'EOF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>FONT_CACHE</cachedir></fontconfig>
+EOF
+  sed -i "s|FONT_CACHE|$session/fontconfig|" "$session/fonts.conf"
+  export FONTCONFIG_FILE="$session/fonts.conf"
+  [ -z "$(fc-list)" ] || fail "fontconfig still lists fonts: $(fc-list | head -n 3)"
+
+  HOME="$session" XDG_CONFIG_HOME="$session/config" openbox --sm-disable >/dev/null 2>&1 &
+  openbox_pid=$!
+
+  export WINEPREFIX="$session/prefix" WINEDEBUG=-all WINEARCH=win64
+  # No Mono or Gecko install dialogs: the program needs neither.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot --init >"$session/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$session/wineboot.log")"
+  wineserver -w
+  local fonts
+  fonts=$(find "$WINEPREFIX/drive_c/windows/Fonts" -type f 2>/dev/null || true)
+  [ -z "$fonts" ] || fail "the Wine prefix has fonts of its own: $fonts"
+}
