@@ -26,7 +26,9 @@ wineserver -w
 wine reg query "$entry" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry $entry"
 echo "installed: the program, the shortcut and the uninstall entry"
 
-wine "$folder/pn-prechod.exe" &
+# Wine's Windows speaks the host's locale, English in the C locale of a test;
+# the lesson is the Czech window's.
+wine "$folder/pn-prechod.exe" --language cs &
 program_pid=$!
 window=""
 for _ in $(seq 1 300); do

@@ -35,7 +35,9 @@ echo "the zip holds $held"
 program="$folder/pn-prechod.exe"
 touch "$session/before-start"
 
-wine "$program" >"$kept/program.log" 2>&1 &
+# Wine's Windows speaks the host's locale, English in the C locale of a test;
+# the lesson is the Czech window's.
+wine "$program" --language cs >"$kept/program.log" 2>&1 &
 program_pid=$!
 window=""
 for _ in $(seq 1 300); do
