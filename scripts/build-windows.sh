@@ -17,7 +17,7 @@ build=$(realpath -m "${1:-$root/build-windows}")
 shift || true
 
 # 1. What the build needs, from Debian.
-bash "$root/scripts/setup-windows.sh"
+bash "$root/scripts/setup.sh" --windows
 
 # 2. The static Qt for Windows, from the cache or built into it.
 qt=$(bash "$root/scripts/windows/build-qt.sh")

@@ -10,6 +10,8 @@
 #                          cpack uses for the package
 #   setup.sh --tests       that, and what the tests need besides
 #   setup.sh --benchmarks  that, the tests' needs, and the benchmarks'
+#   setup.sh --windows     that, the tests' needs, and what the Windows build
+#                          and its tests under Wine need
 set -euo pipefail
 
 packages=(
@@ -41,11 +43,22 @@ benchmarks=(
   libbenchmark-dev libxdamage-dev valgrind
 )
 
+windows=(
+  # The MinGW-w64 cross compiler (posix threads), Debian's host Qt tools (moc,
+  # rcc, uic) for the cross-built Qt, the keyring that checks Qt's source as
+  # apt-get source fetches it, icoutils for the .ico, NSIS for the installer,
+  # Wine to run the program and its tests, and openbox as Wine's window
+  # manager in Xvfb
+  g++-mingw-w64-x86-64-posix qt6-base-dev-tools debian-archive-keyring
+  icoutils nsis wine wine64 openbox
+)
+
 case "${1:-}" in
   "") ;;
   --tests) packages+=("${tests[@]}") ;;
   --benchmarks) packages+=("${tests[@]}" "${benchmarks[@]}") ;;
-  *) echo "usage: setup.sh [--tests | --benchmarks]" >&2; exit 2 ;;
+  --windows) packages+=("${tests[@]}" "${windows[@]}") ;;
+  *) echo "usage: setup.sh [--tests | --benchmarks | --windows]" >&2; exit 2 ;;
 esac
 
 missing=()
