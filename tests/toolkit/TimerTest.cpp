@@ -72,6 +72,9 @@ TEST(Timer, EnablingStartsAFullPeriod)
     timer.setEnabled(true);
     runFor(25);
     timer.setEnabled(false);
+    // On a busy machine the first period can end before the loop above
+    // returns; only the tick after enabling again is the one to time.
+    log.ticks.clear();
     const qint64 enabled = log.now();
     timer.setEnabled(true);
     log.waitForTicks(1, 500);
