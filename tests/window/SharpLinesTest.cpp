@@ -119,7 +119,9 @@ TEST_P(SharpLinesTest, DesignLineKeepsOneThicknessAlongItsLength)
 
 INSTANTIATE_TEST_SUITE_P(Ratio, SharpLinesTest, testing::Values(1.25, 1.5, 1.75),
                          [](const testing::TestParamInfo<qreal>& info) {
-                             return "x" + std::to_string(static_cast<int>(info.param * 100));
+                             std::string name = "x";
+                             name += std::to_string(static_cast<int>(info.param * 100));
+                             return name;
                          });
 
 } // namespace
