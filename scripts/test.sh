@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-bash "$root/scripts/setup.sh" --tests
+bash "$root/scripts/setup.sh" --windows
 
 # A temporary folder and a runtime folder of their own (mode 0700, as the
 # desktop gives one) for the tests, so that nothing an earlier run left in
