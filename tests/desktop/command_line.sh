@@ -10,9 +10,9 @@ version=$2
 close_window=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/xvfb.sh"
 
 work=$(mktemp -d)
-xvfb=""
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
@@ -147,13 +147,7 @@ check_qt_cause "an unknown platform in the environment" 'platform plugin "nosuch
 # With a running X server: a mistyped platform is still Qt's cause; every
 # option Qt 6.4 documents for its X platform opens the window; an unknown one
 # is refused.
-displayfd=""
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
-exec {displayfd}>&-
-export DISPLAY=":$number"
+start_xvfb
 
 expect 1 "a mistyped platform with a running display" -- "$program" -platform xcbb
 check_qt_cause "a mistyped platform with a running display" 'platform plugin "xcbb"'

@@ -40,7 +40,7 @@ fail() {
   exit 1
 }
 
-xvfb=""
+. "$(dirname "$0")/../support/xvfb.sh"
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
@@ -48,18 +48,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A fresh X server on a free display number, chosen by the server itself. The
-# server must not reset when a search for the window, its first client,
-# leaves: a reset refuses the program's connection.
-start_server() {
-  local displayfd number
-  exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
-  exec {displayfd}>&-
-  export DISPLAY=":$number"
-}
 
 # Starts the program with its messages in a log and finds its window by the caption.
 log=""
@@ -216,7 +204,7 @@ form_junction() {
 }
 
 # Run 1: the whole lesson.
-start_server
+start_xvfb
 start_program lesson
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window at ($X, $Y), client ${WIDTH} x ${HEIGHT}"

@@ -21,18 +21,12 @@ esac
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ -z "${SCREEN_READER_SESSION:-}" ]; then
-  # A free display number, chosen by the server itself. The server must not
-  # reset when its first client, the accessibility bus launcher, leaves: a
-  # reset refuses the program's connection.
-  exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
+  . "$(dirname "$0")/../support/xvfb.sh"
   runtime=$(mktemp -d)
   trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-  read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+  start_xvfb
   status=0
-  DISPLAY=":$number" XDG_RUNTIME_DIR=$runtime SCREEN_READER_SESSION=1 \
-    dbus-run-session -- bash "$0" "$@" || status=$?
+  XDG_RUNTIME_DIR=$runtime SCREEN_READER_SESSION=1 dbus-run-session -- bash "$0" "$@" || status=$?
 
   # Every process of the session carries its runtime folder: the buses, the
   # registry the accessibility bus started, the program. All must end.

@@ -6,15 +6,12 @@
 set -euo pipefail
 window_tests=$1
 
-xvfb=""
+fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/xvfb.sh"
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true; }
 trap cleanup EXIT
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 number <&"$displayfd" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-exec {displayfd}>&-
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=GNOME
+start_xvfb
+export QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=GNOME
 
 # Each setting: its name, the names under which Qt's X11 platform reports
 # what it read, and the resources.

@@ -17,13 +17,13 @@ fail() {
   exit 1
 }
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 session=""
-xvfb_pid=""
 openbox_pid=""
 end_wine_session() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "$session" ] && rm -rf "$session"
 }
 
@@ -31,13 +31,7 @@ start_wine_session() {
   trap end_wine_session EXIT
   session=$(mktemp -d)
 
-  local displayfd number
-  exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb_pid=$!
-  read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
-  exec {displayfd}>&-
-  export DISPLAY=":$number"
+  start_xvfb
 
   cat > "$session/fonts.conf" <<'EOF'
 <?xml version="1.0"?>

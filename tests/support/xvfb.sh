@@ -1,0 +1,20 @@
+# A fresh X server for a test script, which sources this file:
+#
+#   . tests/support/xvfb.sh; start_xvfb
+#
+# starts Xvfb on a free display number, chosen by the server itself, exports
+# DISPLAY and keeps the server's process id in xvfb. The server does not
+# reset when its first client leaves (a search for a window, the
+# accessibility bus launcher): a reset would refuse the next connection. The
+# script ends the server itself and gives a fail function.
+
+xvfb=""
+start_xvfb() {
+  local displayfd number
+  exec {displayfd}<> <(:)
+  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb=$!
+  read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
+  exec {displayfd}>&-
+  export DISPLAY=":$number"
+}
