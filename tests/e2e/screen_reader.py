@@ -225,12 +225,20 @@ class Window:
 
 
 def main():
-    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
-                                           "object:property-change:accessible-description",
-                                           "object:property-change:accessible-value")
     frame = wait_for("a window named %r" % TEXTS["caption"], find_window)
     if frame is None:
         return 1
+    # Listen once the program's bridge is up: it sends only the events that
+    # listeners registered, and one registered while the bridge starts can be
+    # missed (it then sent no value changes at all). The bridge learns of the
+    # listeners asynchronously; give it a moment.
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description",
+                                           "object:property-change:accessible-value")
+    deadline = time.monotonic() + 0.5
+    while time.monotonic() < deadline:
+        pump()
+        time.sleep(0.05)
     if frame.getRole() != pyatspi.ROLE_FRAME:
         fail("the window is a %s, not a frame" % frame.getRoleName())
     window = Window(frame)
