@@ -106,6 +106,10 @@ std::vector<ControlState> barStates()
                           }});
     }
     states.push_back({"focused", [](ControlPanel& scene) { scene.bar->setFocus(Qt::TabFocusReason); }});
+    states.push_back({"focused by the keyboard", [](ControlPanel& scene) {
+                          QTest::keyClick(scene.panel.get(), Qt::Key_Tab);
+                          QTest::keyClick(scene.panel.get(), Qt::Key_Tab);
+                      }});
     struct Part {
         const char* name;
         QStyle::SubControl part;
@@ -143,6 +147,7 @@ std::vector<ControlState> buttonStates()
         {"START", [](ControlPanel&) {}},
         {"STOP", [](ControlPanel& scene) { scene.button->setCaption("STOP"); }},
         {"focused", [](ControlPanel& scene) { scene.button->setFocus(Qt::TabFocusReason); }},
+        {"focused by the keyboard", [](ControlPanel& scene) { QTest::keyClick(scene.panel.get(), Qt::Key_Tab); }},
         {"hovered", [centre](ControlPanel& scene) { QTest::mouseMove(scene.button, centre); }},
         {"pressed", [centre](ControlPanel& scene) { press(scene.button, centre); },
          [centre](ControlPanel& scene) { release(scene.button, centre); }},
