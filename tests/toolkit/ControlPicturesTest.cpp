@@ -127,6 +127,13 @@ std::vector<ControlState> barStates()
                               QTest::mouseMove(scene.bar, scene.centreOf(part.part));
                           }});
     }
+    for (const Part& part : {parts[0], parts[2]}) {
+        states.push_back({std::string("disabled, mouse over the ") + part.name, [part](ControlPanel& scene) {
+                              scene.bar->setPosition(-10);
+                              scene.bar->setEnabled(false);
+                              QTest::mouseMove(scene.bar, scene.centreOf(part.part));
+                          }});
+    }
     for (const Part& part : parts) {
         auto at = std::make_shared<QPoint>();
         states.push_back({std::string("pressed ") + part.name,
@@ -158,6 +165,11 @@ std::vector<ControlState> buttonStates()
          },
          [centre](ControlPanel& scene) { release(scene.button, centre); }},
         {"disabled", [](ControlPanel& scene) { scene.button->setEnabled(false); }},
+        {"disabled, mouse over it",
+         [centre](ControlPanel& scene) {
+             scene.button->setEnabled(false);
+             QTest::mouseMove(scene.button, centre);
+         }},
     };
 }
 
