@@ -3,8 +3,7 @@
 #include "fonts/ProgramFonts.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/FontConfiguration.h"
-
-#include <QStyle>
+#include "toolkit/ProgramStyle.h"
 
 void installProgramFonts()
 {
@@ -14,7 +13,8 @@ void installProgramFonts()
 
 void installFixedLook()
 {
-    const QStyle* style = QApplication::setStyle("Fusion");
+    auto* style = new ProgramStyle;
+    QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }

@@ -10,9 +10,9 @@
 // Registers the faces the program carries and makes their sans face the
 // default of every widget.
 void installProgramFonts();
-// Gives every window the program's own look on every desktop: the Fusion
-// style with its standard colours, laid out left to right, whatever the
-// desktop or the -style and -reverse options ask for.
+// Gives every window the program's own look on every desktop and Qt: the
+// program's style and colours, laid out left to right, whatever the desktop
+// or the -style and -reverse options ask for.
 void installFixedLook();
 
 // The program object: initialises the toolkit, creates the main window and

@@ -1,7 +1,5 @@
 #include "toolkit/PushButton.h"
 
-#include "toolkit/FocusMark.h"
-
 #include <QKeyEvent>
 
 PushButton::PushButton(QWidget* parent)
@@ -29,13 +27,4 @@ void PushButton::keyPressEvent(QKeyEvent* event)
     event->accept();
     if (!event->isAutoRepeat())
         click();
-}
-
-void PushButton::paintEvent(QPaintEvent* event)
-{
-    QPushButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    drawFocusMark(painter, rect().adjusted(4, 4, -5, -5), palette().color(QPalette::ButtonText));
 }

@@ -1,12 +1,9 @@
 #include "toolkit/ScrollBar.h"
 
-#include "toolkit/FocusMark.h"
 #include "toolkit/OneEvent.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -95,16 +92,4 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
         }
     }
     QScrollBar::keyPressEvent(event);
-}
-
-void ScrollBar::paintEvent(QPaintEvent* event)
-{
-    QScrollBar::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect trough = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
-    QPainter painter(this);
-    drawFocusMark(painter, trough.adjusted(1, 2, -1, -2), palette().color(QPalette::WindowText));
 }

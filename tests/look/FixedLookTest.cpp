@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "toolkit/ProgramStyle.h"
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
 
@@ -11,9 +12,9 @@
 
 // The test main asks for the Windows style and a mirrored layout, on the
 // command line and in the environment.
-TEST(FixedLook, TheWindowKeepsFusionLeftToRightWhateverTheOptionsAsk)
+TEST(FixedLook, TheWindowKeepsItsOwnStyleLeftToRightWhateverTheOptionsAsk)
 {
-    EXPECT_EQ(QApplication::style()->name().toStdString(), "fusion");
+    EXPECT_NE(dynamic_cast<const ProgramStyle*>(QApplication::style()), nullptr) << QApplication::style()->name().toStdString();
     EXPECT_TRUE(QApplication::palette() == QApplication::style()->standardPalette());
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 
@@ -27,7 +28,7 @@ TEST(FixedLook, TheWindowKeepsFusionLeftToRightWhateverTheOptionsAsk)
         << "the window at start is its golden picture";
     for (const QWidget* control : std::initializer_list<const QWidget*>{form.ScrollBar1, form.Button1}) {
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(control->style()->name().toStdString(), "fusion");
+        EXPECT_NE(dynamic_cast<const ProgramStyle*>(control->style()), nullptr);
         EXPECT_EQ(control->layoutDirection(), Qt::LeftToRight) << "the scroll bar runs from - to +";
     }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QPainter>
 #include <QStyle>
@@ -33,7 +34,7 @@ const QString mismatchFolder = QStringLiteral(PN_GOLDEN_MISMATCH_DIR) + "/contro
 const QColor panelColor(0xA6, 0xCA, 0xF0);
 
 // The control panel with the window's button and scroll bar at their sizes,
-// shown, with the mouse outside both.
+// shown, with the mouse outside it.
 struct ControlPanel {
     std::unique_ptr<Panel> panel = std::make_unique<Panel>(nullptr, panelColor, 0);
     PushButton* button = new PushButton(panel.get());
@@ -49,12 +50,13 @@ struct ControlPanel {
         font.setBold(true);
         button->setFont(font);
         bar->setGeometry(0, 40, 121, 17);
+        // The mouse starts outside the window.
+        QCursor::setPos(500, 500);
         panel->show();
         panel->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(panel.get()));
         // Neither control has the keyboard focus until a state gives it.
         panel->setFocus();
-        QTest::mouseMove(panel.get(), QPoint(110, 30));
     }
 
     QPoint centreOf(QStyle::SubControl part) const
