@@ -146,10 +146,16 @@ struct CurveLabel {
     TextPart part;
 };
 
-constexpr CurveLabel HoleLabel = {"d", QRect(QPoint(18, 20), QPoint(32, 31)), HoleBlue, 13, 11, 2, -1,
+// The indexes say which carriers a curve counts, in the language in use:
+// N_d for "díry" and N_e for "elektrony" in Czech.
+//: the index of N on the holes' curve; a letter a reader cannot take for a dopant (not d, donors)
+constexpr const char* HoleIndex = QT_TRANSLATE_NOOP("ConcentrationChart", "d");
+//: the index of N on the electrons' curve
+constexpr const char* ElectronIndex = QT_TRANSLATE_NOOP("ConcentrationChart", "e");
+constexpr CurveLabel HoleLabel = {HoleIndex, QRect(QPoint(18, 20), QPoint(32, 31)), HoleBlue, 13, 11, 2, -1,
                                   TextPart::LeftPiece};
-constexpr CurveLabel ElectronLabel = {"e", QRect(QPoint(194, 18), QPoint(206, 29)), ElectronRed, 13, 9, 2, -1,
-                                      TextPart::RightPiece};
+constexpr CurveLabel ElectronLabel = {ElectronIndex, QRect(QPoint(194, 18), QPoint(206, 29)), ElectronRed, 13, 9, 2,
+                                      -1, TextPart::RightPiece};
 
 // Outlines are taken at this size and then scaled to their boxes.
 constexpr int OutlinePixelSize = 100;
@@ -228,7 +234,7 @@ void drawCurveLabel(QPainter& painter, const CurveLabel& label, int shift, qreal
     const QPoint index(QFontMetrics(letterFont).horizontalAdvance(letter) + label.indexGap, label.indexDrop);
     const std::initializer_list<GlyphRun> runs = {
         {letter, letterFont, label.colour, QPoint(0, 0)},
-        {QString::fromUtf8(label.index), glyphFont(label.indexSize), label.colour, index},
+        {translated("ConcentrationChart", label.index), glyphFont(label.indexSize), label.colour, index},
     };
     const Ink ink = inkOf(runs);
     const Ink shown = ratio == 1 ? ink : inkOf(runs, ratio);

@@ -104,6 +104,16 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
         <source>Koncentrace nositelů náboje</source>
         <translation>Charge carrier concentration</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>the index of N on the holes&apos; curve; a letter a reader cannot take for a dopant (not d, donors)</extracomment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>the index of N on the electrons&apos; curve</extracomment>
+        <translation>e</translation>
+    </message>
 </context>
 <context>
     <name>Descriptions</name>

@@ -528,28 +528,32 @@ TEST(ConcentrationTexts, BlackTextsFillTheirBoxes)
     }
 }
 
-// The two curve labels, without anti-aliasing, each exactly fills its box.
+// The two curve labels, without anti-aliasing, each exactly fills its box, in either language.
 TEST(ConcentrationTexts, CurveLabelsFillTheirBoxes)
 {
-    for (const Chart& c : charts()) {
-        SCOPED_TRACE(c.name);
-        const int electronShift = c.separated ? 6 : 0;
-        const struct {
-            QRgb colour;
-            QRect box;
-        } labels[] = {
-            {Blue, QRect(QPoint(18, 20), QPoint(32, 31))},
-            {Red, QRect(QPoint(194 + electronShift, 18), QPoint(206 + electronShift, 29))},
-        };
-        for (const auto& label : labels) {
-            QRect ink;
-            for (int v = 1; v < FirstCurveRow; ++v)
-                for (int u = 1; u <= 245; ++u)
-                    if (c.at(u, v) == label.colour)
-                        ink |= QRect(u, v, 1, 1);
-            EXPECT_EQ(ink, label.box);
+    for (const Language language : {Language::Czech, Language::English}) {
+        useLanguage(language);
+        for (const Chart& c : charts()) {
+            SCOPED_TRACE(std::string(language == Language::Czech ? "Czech " : "English ") + c.name);
+            const int electronShift = c.separated ? 6 : 0;
+            const struct {
+                QRgb colour;
+                QRect box;
+            } labels[] = {
+                {Blue, QRect(QPoint(18, 20), QPoint(32, 31))},
+                {Red, QRect(QPoint(194 + electronShift, 18), QPoint(206 + electronShift, 29))},
+            };
+            for (const auto& label : labels) {
+                QRect ink;
+                for (int v = 1; v < FirstCurveRow; ++v)
+                    for (int u = 1; u <= 245; ++u)
+                        if (c.at(u, v) == label.colour)
+                            ink |= QRect(u, v, 1, 1);
+                EXPECT_EQ(ink, label.box);
+            }
         }
     }
+    useLanguage(Language::Czech);
 }
 
 // ---------------------------------------------------------------- window
@@ -647,8 +651,9 @@ TEST(ConcentrationWindow, ComponentsCutOnlyBlankMargin)
 } // namespace
 
 // The English charts differ from the Czech ones only in the title, which stands over the frame at
-// the height of the Czech title and centred where it is.
-TEST(ConcentrationTexts, EnglishTitleTakesTheCzechTitlesPlace)
+// the height of the Czech title and centred where it is, and in the holes' label: N_h, not N_d,
+// which an English reader takes for the donors.
+TEST(ConcentrationTexts, EnglishTitleTakesTheCzechTitlesPlaceAndTheHolesAreNotDonors)
 {
     struct Drawn {
         QImage image;
@@ -677,13 +682,18 @@ TEST(ConcentrationTexts, EnglishTitleTakesTheCzechTitlesPlace)
         EXPECT_NEAR(english.titleInk.bottom(), czech.titleInk.bottom(), 1);
 
         const int titleBottom = c.cornerInBitmap().y() - 1;
+        const QRect holeLabel = QRect(QPoint(18, 20), QPoint(32, 31)).translated(c.cornerInBitmap());
         int titleDifferences = 0;
+        int labelDifferences = 0;
         int otherDifferences = 0;
         for (int y = 0; y < czech.image.height(); ++y)
             for (int x = 0; x < czech.image.width(); ++x)
                 if (czech.image.pixel(x, y) != english.image.pixel(x, y))
-                    ++(y <= titleBottom ? titleDifferences : otherDifferences);
+                    ++(y <= titleBottom                  ? titleDifferences
+                       : holeLabel.contains(x, y)        ? labelDifferences
+                                                         : otherDifferences);
         EXPECT_GT(titleDifferences, 0) << "the title is not translated";
+        EXPECT_GT(labelDifferences, 0) << "the holes' label is N_d, as the donors' concentration";
         EXPECT_EQ(otherDifferences, 0);
     }
 }
