@@ -37,6 +37,11 @@ constexpr const char* UnreachableDisplay =
     QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: nelze se připojit ke grafickému displeji %1.\n"
                                      "Ověřte, že displej běží a že jej tento uživatel smí používat.\n");
 
+//: %1: the damaged face files and missing families, separated by commas
+constexpr const char* BrokenFonts =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: chybí písmo programu, nebo je poškozené (%1); "
+                                     "program je třeba nainstalovat znovu.\n");
+
 QString text(const char* source)
 {
     return translated("CommandLine", source);
@@ -157,4 +162,9 @@ QString CommandLine::noDisplayMessage(const QString& display) const
     if (display.isEmpty())
         return text(NoDisplay);
     return text(UnreachableDisplay).arg(display);
+}
+
+QString CommandLine::brokenFontsMessage(const QStringList& problems) const
+{
+    return text(BrokenFonts).arg(problems.join(QStringLiteral(", ")));
 }

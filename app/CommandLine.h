@@ -26,6 +26,7 @@ public:
     // cs and en, is refused with exit code 2 and one line that names it.
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
     QString noDisplayMessage(const QString& display) const override;
+    QString brokenFontsMessage(const QStringList& problems) const override;
 
     // After readWhatQtLeft: whether an option of the table was given (by
     // any of its names), and its value.

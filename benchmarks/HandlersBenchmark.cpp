@@ -2,6 +2,7 @@
 // benchmark drives a fresh, shown window the way a lesson does and times the
 // handler together with the paint of everything it changed, the way the event
 // loop would deliver it.
+#include "app/CommandLine.h"
 #include "app/TForm1.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontConfiguration.h"
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     useProgramFontConfiguration();
     QApplication application(argc, argv);
-    installProgramFonts();
+    installProgramFonts(CommandLine());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,13 +1,13 @@
 #include "toolkit/Application.h"
 
-#include "fonts/ProgramFonts.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/FontConfiguration.h"
 #include "toolkit/ProgramStyle.h"
 
-void installProgramFonts()
+void installProgramFonts(const ProgramStartRules& rules, const QString& folder)
 {
-    registerProgramFonts();
+    if (const QStringList problems = registerProgramFonts(folder); !problems.isEmpty())
+        answerAndExit({1, QString(), rules.brokenFontsMessage(problems)});
     QApplication::setFont(programFont(ProgramFace::Sans));
 }
 
@@ -32,6 +32,7 @@ QStringList argumentList(int argc, char** argv)
 } // namespace
 
 Application::Application(int& argc, char** argv, ProgramStartRules& rules)
+    : rules_(rules)
 {
     if (const auto answer = rules.answerBeforeQt(argumentList(argc, argv)))
         answerAndExit(*answer);
@@ -45,7 +46,7 @@ Application::Application(int& argc, char** argv, ProgramStartRules& rules)
 void Application::Initialize()
 {
     installAccessibility();
-    installProgramFonts();
+    installProgramFonts(rules_);
     installFixedLook();
 }
 

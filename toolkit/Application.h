@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/ProgramFonts.h"
 #include "toolkit/ProgramStart.h"
 
 #include <QApplication>
@@ -7,9 +8,11 @@
 
 #include <memory>
 
-// Registers the faces the program carries and makes their sans face the
-// default of every widget.
-void installProgramFonts();
+// Registers the faces the program carries (or those of another folder of
+// font files) and makes their sans face the default of every widget. Where a
+// face is damaged or missing the program could not draw its texts: it prints
+// the rules' line for that and ends with exit code 1.
+void installProgramFonts(const ProgramStartRules& rules, const QString& folder = programFontFolder());
 // Gives every window the program's own look on every desktop and Qt: the
 // program's style and colours, laid out left to right, whatever the desktop
 // or the -style and -reverse options ask for.
@@ -38,6 +41,7 @@ public:
     int Run();
 
 private:
+    const ProgramStartRules& rules_;
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QWidget> mainForm_;
 };

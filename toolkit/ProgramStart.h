@@ -39,6 +39,9 @@ public:
     // display that was asked for (such as "DISPLAY=:1"), or is empty when
     // none is named.
     virtual QString noDisplayMessage(const QString& display) const = 0;
+    // The line printed when the program's fonts cannot be installed: a face
+    // file is damaged or a family missing, as registerProgramFonts names them.
+    virtual QString brokenFontsMessage(const QStringList& problems) const = 0;
 };
 
 // Where no D-Bus session bus runs, keeps Qt from starting one when it first

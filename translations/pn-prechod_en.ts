@@ -17,6 +17,13 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>pn-prechod: chybí písmo programu, nebo je poškozené (%1); program je třeba nainstalovat znovu.
+</source>
+        <extracomment>%1: the damaged face files and missing families, separated by commas</extracomment>
+        <translation>pn-prechod: a font of the program is missing or damaged (%1); reinstall the program.
+</translation>
+    </message>
+    <message>
         <source>pn-prechod: neznámý argument „%1“; viz „pn-prechod --help“.
 </source>
         <extracomment>%1: the argument as given</extracomment>

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
 #include <string>
@@ -76,4 +78,30 @@ TEST(ProgramFonts, DejaVuOfTheProgramDrawsWhatLiberationLacks)
     QFont serif = programFont(ProgramFace::Serif);
     serif.setBold(true);
     EXPECT_EQ(familiesDrawing(QString::fromUtf8("ℏ"), serif), "PN Serif Fallback");
+}
+
+// Every face file is checked as it is registered, and so is every family the
+// program draws with: a damaged file or a missing family is named.
+TEST(ProgramFonts, RegisteringNamesEveryDamagedFileAndMissingFamily)
+{
+    const QStringList allFamilies = {"PN Sans", "PN Sans Fallback", "PN Serif", "PN Serif Fallback"};
+    QTemporaryDir empty;
+    QTemporaryDir damaged;
+    ASSERT_TRUE(empty.isValid() && damaged.isValid());
+    QFile notAFont(damaged.filePath("LiberationSans-Regular.ttf"));
+    ASSERT_TRUE(notAFont.open(QIODevice::WriteOnly));
+    notAFont.write("not a font");
+    notAFont.close();
+    struct Row {
+        const char* name;
+        QString folder;
+        QStringList problems;
+    };
+    const Row rows[] = {
+        {"the program's own faces", programFontFolder(), {}},
+        {"no face at all", empty.path(), allFamilies},
+        {"a damaged face", damaged.path(), QStringList{"LiberationSans-Regular.ttf"} + allFamilies},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(registerProgramFonts(row.folder), row.problems) << row.name;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontConfiguration.h"
+#include "tests/support/TestStartRules.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     useProgramFontConfiguration();
     QApplication application(argc, argv);
-    installProgramFonts();
+    installProgramFonts(TestStartRules());
     installFixedLook();
     installAccessibility();
     testing::InitGoogleTest(&argc, argv);

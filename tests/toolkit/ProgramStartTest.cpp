@@ -1,6 +1,8 @@
+#include "toolkit/Application.h"
 #include "toolkit/ProgramStart.h"
 
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TestStartRules.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +15,6 @@
 #include <cstring>
 
 namespace {
-
-// Rules whose only text is the no-display line.
-class NoDisplayRules : public ProgramStartRules {
-public:
-    QString desktopId() const override { return QStringLiteral("org.example.Test"); }
-    std::optional<TerminalAnswer> answerBeforeQt(const QStringList&) override { return std::nullopt; }
-    std::optional<TerminalAnswer> readWhatQtLeft(const QStringList&) override { return std::nullopt; }
-    QString noDisplayMessage(const QString& display) const override { return QStringLiteral("no display [%1]\n").arg(display); }
-};
 
 const QString QtFatal = QStringLiteral(
     "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
@@ -54,7 +47,7 @@ TEST(StartFailure, SaysNoDisplayOnlyWhenTheDisplayCannotBeReached)
          "\n" + qtOwn},
         {"nothing said before the fatal message", {}, qtOwn},
     };
-    const NoDisplayRules rules;
+    const TestStartRules rules;
     for (const Row& row : rows)
         EXPECT_EQ(startFailureMessage(row.messages, QtFatal, rules, QStringLiteral(":5")), row.expected) << row.name;
 }
@@ -111,3 +104,14 @@ TEST(SessionBus, IsKeptFromStartingOnlyWhereNoneRuns)
 }
 
 } // namespace
+
+// Without its faces the window would show no text: the program says so in one
+// line and ends with exit code 1 instead of opening it.
+TEST(StartFailure, WithoutItsFontsTheProgramSaysSoAndEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir noFaces;
+    ASSERT_TRUE(noFaces.isValid());
+    EXPECT_EXIT(installProgramFonts(TestStartRules(), noFaces.path()), testing::ExitedWithCode(1),
+                "broken fonts \\[PN Sans,PN Sans Fallback,PN Serif,PN Serif Fallback\\]\n$");
+}
