@@ -72,17 +72,28 @@ QImage drawPicture(PictureKey key, qreal ratio)
 
 } // namespace
 
-const QImage& picture(PictureKey key, qreal ratio)
+QImage picture(PictureKey key, qreal ratio)
 {
     // Each key is drawn once per language in use (the charts' titles) and
-    // ratio; a window seldom meets more than two ratios. A deque keeps the
-    // images handed out where they are.
-    static std::array<std::array<std::deque<QImage>, PictureKeyCount>, LanguageCount> cache;
-    std::deque<QImage>& drawn =
-        cache[static_cast<std::size_t>(languageInUse())][static_cast<std::size_t>(key)];
-    for (const QImage& image : drawn) {
-        if (image.devicePixelRatio() == ratio)
-            return image;
+    // ratio, and kept for the last two ratios asked for: a window meets its
+    // screen's ratio and at times one more (a grab, the full-screen view, a
+    // move to another screen). The ratio asked for longest ago goes first.
+    struct RatioPictures {
+        qreal ratio;
+        std::array<std::array<QImage, PictureKeyCount>, LanguageCount> images;
+    };
+    constexpr std::size_t KeptRatios = 2;
+    static std::deque<RatioPictures> kept;
+    auto found = std::find_if(kept.begin(), kept.end(), [ratio](const RatioPictures& set) { return set.ratio == ratio; });
+    if (found == kept.end()) {
+        if (kept.size() == KeptRatios)
+            kept.pop_back();
+        kept.push_front({ratio, {}});
+    } else if (found != kept.begin()) {
+        std::rotate(kept.begin(), found, found + 1);
     }
-    return drawn.emplace_back(drawPicture(key, ratio));
+    QImage& image = kept.front().images[static_cast<std::size_t>(languageInUse())][static_cast<std::size_t>(key)];
+    if (image.isNull())
+        image = drawPicture(key, ratio);
+    return image;
 }

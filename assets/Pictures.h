@@ -31,10 +31,11 @@ inline constexpr int PictureKeyCount = static_cast<int>(PictureKey::VerticalStri
 
 // The picture of a key at a device pixel ratio, in the language in use: an
 // opaque RGB32 image of the key's size times the ratio, marked with the
-// ratio, drawn on first use and kept for the rest of the run. At ratio 1 it is
-// the picture's design pixel for pixel; at any other it is drawn anew from
-// the same shapes, cells, lines and text, at the device's resolution.
-const QImage& picture(PictureKey key, qreal ratio = 1);
+// ratio, drawn on first use and kept while its ratio is one of the last two
+// asked for. At ratio 1 it is the picture's design pixel for pixel; at any
+// other it is drawn anew from the same shapes, cells, lines and text, at the
+// device's resolution.
+QImage picture(PictureKey key, qreal ratio = 1);
 
 // The window icon: 32 x 32 with a 1-bit mask.
 QIcon programIcon();

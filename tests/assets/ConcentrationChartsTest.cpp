@@ -39,7 +39,7 @@ struct Chart {
 
     QPoint cornerInWindow() const { return separated ? SeparatedFrameCornerInWindow : FrameCornerInWindow; }
     QPoint cornerInBitmap() const { return cornerInWindow() - component.topLeft(); }
-    const QImage& image() const { return picture(key); }
+    QImage image() const { return picture(key); }
     QRgb at(int u, int v) const { return image().pixel(cornerInBitmap() + QPoint(u, v)); }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 using enum PictureKey;
 
-const QImage& chart()
+QImage chart()
 {
     return picture(PictureKey::CurrentVoltagePicture);
 }

@@ -34,9 +34,25 @@ TEST(Pictures, SizesOfAllTwentyBitmaps)
     };
     ASSERT_EQ(std::size(rows), static_cast<std::size_t>(PictureKeyCount));
     for (const Row& row : rows) {
-        const QImage& image = picture(row.key);
+        const QImage image = picture(row.key);
         EXPECT_EQ(image.size(), QSize(row.width, row.height)) << row.name;
         EXPECT_EQ(image.format(), QImage::Format_RGB32) << row.name;
-        EXPECT_EQ(&picture(row.key), &image) << row.name << " is drawn once and cached";
+        EXPECT_EQ(picture(row.key).cacheKey(), image.cacheKey()) << row.name << " is drawn once and cached";
     }
+}
+
+// Pictures are kept for the last two device pixel ratios asked for; the
+// ratio asked for longest ago is drawn anew when asked for again.
+TEST(Pictures, KeptForTheLastTwoRatios)
+{
+    constexpr PictureKey key = PictureKey::ElectronPicture;
+    const auto drawing = [key](qreal ratio) { return picture(key, ratio).cacheKey(); };
+    const qint64 atOne = drawing(1);
+    const qint64 atTwo = drawing(2);
+    EXPECT_EQ(drawing(1), atOne) << "two ratios are kept";
+    const qint64 atOneAndAHalf = drawing(1.5);
+    EXPECT_EQ(drawing(1), atOne) << "ratio 1, asked for last but one, is kept";
+    EXPECT_NE(drawing(2), atTwo) << "ratio 2, asked for longest ago, was let go";
+    EXPECT_NE(drawing(1.5), atOneAndAHalf) << "ratio 1.5 was let go when 2 came back";
+    EXPECT_EQ(picture(key, 2).devicePixelRatio(), 2);
 }
