@@ -14,10 +14,13 @@ inline constexpr QRgb Black = 0xFF000000;
 inline constexpr QRgb White = 0xFFFFFFFF;
 
 // A white picture being drawn at a device pixel ratio. Positions are in the
-// picture's own pixels, those of its design at ratio 1. A cell of the design
-// covers the device pixels between its edges, each edge rounded to a whole
-// device pixel: a row or column of cells keeps one thickness along its
-// length. At ratio 1 a cell is one pixel.
+// picture's own pixels, those of its design at ratio 1, the cells. A block of
+// cells covers, from the device pixel on which its first edge falls, as many
+// device pixels as it has cells times the ratio, rounded: blocks of one size
+// have one size wherever they lie, so a line of the design keeps one
+// thickness along its length, and lines of one width have one width. Cells
+// filled one after the other in a grid cover the device pixels between their
+// edges. At ratio 1 a cell is one pixel.
 class PictureCanvas {
 public:
     PictureCanvas(int width, int height, qreal ratio);
@@ -40,6 +43,8 @@ public:
 
     // Fills the cells from (left, top) to (right, bottom), inclusive.
     void fillCells(int left, int top, int right, int bottom, QRgb colour);
+    // The device pixels that a run of cells covers.
+    int extent(int cells) const;
 
     // The picture, marked with its ratio.
     QImage finish();

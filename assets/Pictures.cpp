@@ -5,6 +5,7 @@
 
 #include <array>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 QImage whiteImage(int width, int height)
@@ -20,11 +21,16 @@ PictureCanvas::PictureCanvas(int width, int height, qreal ratio)
     image_ = whiteImage(edge(width), edge(height));
 }
 
+int PictureCanvas::extent(int cells) const
+{
+    return std::max(1, static_cast<int>(std::lround(cells * ratio_)));
+}
+
 void PictureCanvas::fillCells(int left, int top, int right, int bottom, QRgb colour)
 {
     const QPoint from(edge(left + origin_.x()), edge(top + origin_.y()));
-    const QPoint to(edge(right + 1 + origin_.x()), edge(bottom + 1 + origin_.y()));
-    const QRect device = QRect(from, to - QPoint(1, 1)).intersected(image_.rect());
+    const QSize size(extent(right - left + 1), extent(bottom - top + 1));
+    const QRect device = QRect(from, size).intersected(image_.rect());
     for (int y = device.top(); y <= device.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(line + device.left(), line + device.right() + 1, colour);

@@ -1,7 +1,9 @@
 // A line one pixel thick in the window's design keeps one thickness along its
 // whole length when the window is drawn at a fractional device pixel ratio, and
 // its edges stay sharp: a bitmap drawn at ratio 1 and stretched would alternate
-// between one and two device pixels, with blended colours at its edges.
+// between one and two device pixels, with blended colours at its edges. And
+// every such line has that one thickness, wherever it lies: the four sides of
+// a frame alike.
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
@@ -39,12 +41,14 @@ struct DesignLine {
 
 // At -3,0 V: the operating-point mark drawn by the plot's paint box, and the
 // frame of the concentration chart, a picture; stretches clear of ticks,
-// dotted lines and labels.
+// dotted lines, curves and labels.
 constexpr DesignLine lines[] = {
     {"operating point, horizontal", true, 376 + 115, 264 + 55, 264 + 137, Red},
     {"operating point, vertical", false, 264 + 50, 376 + 105, 376 + 113, Red},
     {"concentration chart, top of the frame", true, 396, 628 + 140, 628 + 230, Black},
+    {"concentration chart, bottom of the frame", true, 396 + 167, 628 + 62, 628 + 88, Black},
     {"concentration chart, left of the frame", false, 628, 396 + 10, 396 + 40, Black},
+    {"concentration chart, right of the frame", false, 628 + 240, 396 + 40, 396 + 100, Black},
 };
 
 class SharpLinesTest : public WindowTest, public testing::WithParamInterface<qreal> {
@@ -96,6 +100,7 @@ TEST_P(SharpLinesTest, DesignLineKeepsOneThicknessAlongItsLength)
     StepScrollBarTo(*form, -30);
     const QImage image = drawnAt(ratio);
 
+    std::set<int> lineWidths;
     for (const DesignLine& line : lines) {
         SCOPED_TRACE(line.name);
         std::set<int> thicknesses;
@@ -114,7 +119,10 @@ TEST_P(SharpLinesTest, DesignLineKeepsOneThicknessAlongItsLength)
                                           << *thicknesses.rbegin();
         EXPECT_GE(*thicknesses.begin(), static_cast<int>(std::floor(ratio)));
         EXPECT_LE(*thicknesses.begin(), static_cast<int>(std::ceil(ratio)));
+        lineWidths.insert(*thicknesses.begin());
     }
+    EXPECT_EQ(lineWidths.size(), 1u) << "lines one pixel wide in the design are from " << *lineWidths.begin()
+                                     << " to " << *lineWidths.rbegin() << " device pixels wide";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratio, SharpLinesTest, testing::Values(1.25, 1.5, 1.75),
