@@ -32,6 +32,11 @@ Walk& walk()
     return state;
 }
 
+bool running()
+{
+    return walk().depth > 0;
+}
+
 } // namespace
 
 OneEvent::OneEvent()
@@ -49,11 +54,6 @@ OneEvent::~OneEvent()
     }
     for (const Held& held : std::exchange(walk().held, {}))
         held.apply();
-}
-
-bool OneEvent::running()
-{
-    return walk().depth > 0;
 }
 
 void OneEvent::apply(const void* object, What what, std::function<void()> apply)

@@ -23,8 +23,6 @@ public:
     OneEvent(const OneEvent&) = delete;
     OneEvent& operator=(const OneEvent&) = delete;
 
-    // Whether a walk runs.
-    static bool running();
     enum class What { Name, Description, Repaint };
     // Runs `apply` now; while a walk runs, keeps it until the walk ends
     // instead, in place of an earlier one for the same `what` of `object`.

@@ -36,11 +36,6 @@ Picture::Picture(QWidget* parent)
 {
 }
 
-void Picture::setPicture(const QImage& image, bool transparent)
-{
-    setPicture([image](qreal) { return image; }, transparent);
-}
-
 void Picture::setPicture(std::function<QImage(qreal)> load, bool transparent)
 {
     load_ = std::move(load);

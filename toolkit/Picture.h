@@ -21,8 +21,6 @@ class Picture : public Control {
 public:
     explicit Picture(QWidget* parent);
 
-    // One bitmap for every ratio.
-    void setPicture(const QImage& image, bool transparent);
     // The bitmap is loaded when the picture is first drawn, for the ratio it
     // is drawn at: a picture that is hidden, or lies outside its parent, costs
     // nothing until it shows.

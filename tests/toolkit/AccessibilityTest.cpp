@@ -7,6 +7,8 @@
 #include "toolkit/Picture.h"
 #include "toolkit/ScrollBar.h"
 
+#include "tests/support/FixedPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -40,9 +42,9 @@ struct SmallForm {
     SmallForm()
     {
         form.setWindowTitle("Okno");
-        named->setPicture(QImage(4, 4, QImage::Format_RGB32), false);
+        named->setPicture(always(QImage(4, 4, QImage::Format_RGB32)), false);
         named->setAccessibleName("Graf");
-        decoration->setPicture(QImage(4, 4, QImage::Format_RGB32), false);
+        decoration->setPicture(always(QImage(4, 4, QImage::Format_RGB32)), false);
         new Picture(decorationOnly);
         label->setCaption("Popis");
     }

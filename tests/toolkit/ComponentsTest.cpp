@@ -6,6 +6,8 @@
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
 
+#include "tests/support/FixedPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -138,9 +140,9 @@ struct ComponentScene {
 
     ComponentScene()
     {
-        picture->setPicture(solid(10, 10, red), false);
+        picture->setPicture(always(solid(10, 10, red)), false);
         picture->setGeometry(5, 5, 10, 10);
-        hidden->setPicture(solid(10, 10, red), false);
+        hidden->setPicture(always(solid(10, 10, red)), false);
         hidden->setGeometry(20, 5, 10, 10);
         hidden->hide();
         label->move(40, 5);
@@ -219,7 +221,7 @@ TEST(Picture, TransparentLeavesOutTheBottomLeftColourAndIsCutToItsRectangle)
         auto top = window(20, 20, blue);
         auto* picture = new Picture(top.get());
         picture->setGeometry(5, 5, row.width, row.height);
-        picture->setPicture(source, row.transparent);
+        picture->setPicture(always(source), row.transparent);
         showAndSettle(*top);
         const QImage shown = top->grab().toImage();
         for (int y = 0; y < 10; ++y) {
@@ -242,12 +244,12 @@ TEST(PaintBox, RepaintDrawsPendingMovesAndTheHandlerBeforeItReturns)
     panel->setGeometry(0, 0, 60, 40);
     auto* under = new Picture(panel);
     under->setGeometry(0, 0, 10, 10);
-    under->setPicture(solid(10, 10, red), false);
+    under->setPicture(always(solid(10, 10, red)), false);
     auto* box = new PaintBox(panel);
     box->setGeometry(0, 0, 60, 40);
     auto* over = new Picture(panel);
     over->setGeometry(30, 10, 6, 6);
-    over->setPicture(solid(6, 6, green), false);
+    over->setPicture(always(solid(6, 6, green)), false);
     int paints = 0;
     box->onPaint = [&](Canvas& canvas) {
         ++paints;
@@ -315,7 +317,7 @@ TEST(PaintBox, PicturesMovingOverItShowWhatTheHandlerDrewLastAnythingElseRunsIt)
         box->setGeometry(0, 0, 60, 40);
         auto* over = new Picture(top.get());
         over->setGeometry(10, 10, 6, 6);
-        over->setPicture(solid(6, 6, green), false);
+        over->setPicture(always(solid(6, 6, green)), false);
         QRgb ink = black;
         int paints = 0;
         box->onPaint = [&](Canvas& canvas) {
@@ -359,7 +361,7 @@ TEST(Stacking, NonWindowedControlsLieUnderWindowedSiblingsCreatedBefore)
     const Kind nonWindowedKinds[] = {
         {"Picture", [](QWidget* parent) {
              auto* picture = new Picture(parent);
-             picture->setPicture(solid(40, 30, red), false);
+             picture->setPicture(always(solid(40, 30, red)), false);
              return picture;
          }},
         {"PaintBox", [](QWidget* parent) {
@@ -419,7 +421,7 @@ TEST(Stacking, NonWindowedControlsStackInCreationOrder)
             auto* picture = new Picture(top.get());
             const bool first = *kind == 'A';
             picture->setGeometry(first ? 0 : 20, 0, first ? 30 : 40, 10);
-            picture->setPicture(solid(40, 10, first ? red : green), false);
+            picture->setPicture(always(solid(40, 10, first ? red : green)), false);
         }
         showAndSettle(*top);
         const QImage shown = top->grab().toImage();
@@ -434,7 +436,7 @@ TEST(Label, SizesItselfToItsTextWithItsLeftEdgeFixedAndHidesWhatLiesUnder)
     auto top = window(220, 40);
     auto* under = new Picture(top.get());
     under->setGeometry(0, 0, 220, 40);
-    under->setPicture(solid(220, 40, red), false);
+    under->setPicture(always(solid(220, 40, red)), false);
     auto* label = new Label(top.get());
     QFont font("Times New Roman");
     font.setPixelSize(16);
