@@ -29,7 +29,7 @@ constexpr int FastCurrentPosition = 8;
 constexpr const char* VoltageFormat = QT_TRANSLATE_NOOP("Bias", "%1,%2 V");
 //: The read-out under the scroll bar of the external voltage. %1 is the voltage, led by a
 //: space where it has no minus sign, so that its digits keep their place. The read-out must
-//: fit the control panel.
+//: fit the control panel: "Applied voltage: -3.0 V" is 3 px too wide.
 constexpr const char* ReadOutFormat = QT_TRANSLATE_NOOP("Bias", "Vnější napětí: %1");
 
 } // namespace

@@ -68,6 +68,6 @@ ConcentrationChart ConcentrationChartAt(int position);
 // "-1.5 V" in English.
 std::string VoltageText(int position, const Translation& translation);
 
-// The voltage read-out, "Vnější napětí: -1,5 V" and the like, "Voltage: -1.5 V" in English; a
+// The voltage read-out, "Vnější napětí: -1,5 V" and the like, "Applied bias: -1.5 V" in English; a
 // position that is not negative has a second space in place of the minus sign.
 std::string VoltageReadOut(int position, const Translation& translation);

@@ -10,8 +10,8 @@
     </message>
     <message>
         <source>Vnější napětí: %1</source>
-        <extracomment>The read-out under the scroll bar of the external voltage. %1 is the voltage, led by a space where it has no minus sign, so that its digits keep their place. The read-out must fit the control panel.</extracomment>
-        <translation>Voltage: %1</translation>
+        <extracomment>The read-out under the scroll bar of the external voltage. %1 is the voltage, led by a space where it has no minus sign, so that its digits keep their place. The read-out must fit the control panel: &quot;Applied voltage: -3.0 V&quot; is 3 px too wide.</extracomment>
+        <translation>Applied bias: %1</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
     <message>
         <source>JAZYK</source>
         <extracomment>the value of --language in the usage</extracomment>
-        <translation>LANG</translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>jazyk okna a zpráv: cs (česky), nebo en (anglicky)</source>
@@ -102,7 +102,7 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
     </message>
     <message>
         <source>otevře se přes celou obrazovku (F11 přepíná, Esc ukončí)</source>
-        <translation>open in the full-screen view (F11 switches, Esc leaves)</translation>
+        <translation>start in full screen (F11 toggles, Esc exits)</translation>
     </message>
 </context>
 <context>
@@ -126,27 +126,27 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
     <name>Descriptions</name>
     <message>
         <source>Polovodiče typu P a N jsou odděleny. Stiskem START vznikne přechod P-N.</source>
-        <translation>The P-type and N-type semiconductors stand apart. Press START to form the P-N junction.</translation>
+        <translation>The P-type and N-type semiconductors are separate (not yet in contact). Press START to form the P-N junction.</translation>
     </message>
     <message>
         <source>Přechod P-N se vytváří: elektrony a díry difundují přes rozhraní, rekombinují a u rozhraní vzniká ochuzená vrstva.</source>
-        <translation>The P-N junction is forming: electrons and holes diffuse across the boundary, recombine, and a depletion layer forms at the boundary.</translation>
+        <translation>The P-N junction is forming: electrons and holes diffuse across the junction and recombine, leaving a depletion region.</translation>
     </message>
     <message>
         <source>Vnější napětí %1 v závěrném směru: ochuzená vrstva je širší než bez napětí a proud téměř neprochází.</source>
-        <translation>Reverse bias of %1: the depletion layer is wider than without voltage and almost no current flows.</translation>
+        <translation>Reverse bias (%1): the depletion region is wider than at zero bias and almost no current flows.</translation>
     </message>
     <message>
         <source>Bez vnějšího napětí: přechod je v rovnováze a proud neprochází.</source>
-        <translation>No external voltage: the junction is in equilibrium and no current flows.</translation>
+        <translation>No applied voltage: the junction is in equilibrium and no net current flows.</translation>
     </message>
     <message>
         <source>Vnější napětí %1 v propustném směru: ochuzená vrstva je užší než bez napětí a proud zatím téměř neprochází.</source>
-        <translation>Forward bias of %1: the depletion layer is narrower than without voltage and still almost no current flows.</translation>
+        <translation>Forward bias (%1): the depletion region is narrower than at zero bias and still almost no current flows.</translation>
     </message>
     <message>
         <source>Vnější napětí %1 v propustném směru: ochuzená vrstva je velmi úzká a přechodem prochází proud.</source>
-        <translation>Forward bias of %1: the depletion layer is very narrow and a current flows through the junction.</translation>
+        <translation>Forward bias (%1): the depletion region is very narrow and a current flows through the junction.</translation>
     </message>
     <message>
         <source>Pracovní bod při napětí %1.</source>
@@ -154,19 +154,19 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
     </message>
     <message>
         <source>Před spojením: v polovodiči P převládají díry, v polovodiči N elektrony.</source>
-        <translation>Before contact: holes prevail in the P-type semiconductor, electrons in the N-type.</translation>
+        <translation>Before contact: holes are the majority carriers in the P-type semiconductor, electrons in the N-type.</translation>
     </message>
     <message>
         <source>Přechod v rovnováze nebo při malém napětí: koncentrace děr a elektronů se strmě mění v ochuzené vrstvě u rozhraní.</source>
-        <translation>The junction in equilibrium or at a small voltage: the concentrations of holes and electrons change steeply in the depletion layer at the boundary.</translation>
+        <translation>The junction in equilibrium or at a small voltage: the concentrations of holes and electrons change steeply in the depletion region at the junction.</translation>
     </message>
     <message>
         <source>Napětí v závěrném směru: ochuzená vrstva je širší a koncentrace minoritních nositelů u ní klesá.</source>
-        <translation>Reverse bias: the depletion layer is wider and the concentration of minority carriers next to it falls.</translation>
+        <translation>Reverse bias: the depletion region is wider and the concentration of minority carriers next to it falls.</translation>
     </message>
     <message>
         <source>Napětí v propustném směru: ochuzená vrstva je užší a koncentrace minoritních nositelů u přechodu roste.</source>
-        <translation>Forward bias: the depletion layer is narrower and the concentration of minority carriers at the junction rises.</translation>
+        <translation>Forward bias: the depletion region is narrower and the concentration of minority carriers at the junction rises.</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
     </message>
     <message>
         <source>Vnější napětí</source>
-        <translation>External voltage</translation>
+        <translation>Applied voltage</translation>
     </message>
     <message>
         <source>Pásový diagram přechodu P-N</source>

@@ -57,35 +57,37 @@ CZECH = {
 
 ENGLISH = {
     "caption": "P-N junction",
-    "read-out": "Voltage: {sign}{voltage}",
-    "read-out start": "Voltage:",
-    "scroll bar": "External voltage",
+    "read-out": "Applied bias: {sign}{voltage}",
+    "read-out start": "Applied bias:",
+    "scroll bar": "Applied voltage",
     "band diagram": "Band diagram of the P-N junction",
     "graph": "Current-voltage characteristic of the diode",
     "chart": "Charge carrier concentration",
     "operating point": "Operating point at %s.",
-    "apart": "The P-type and N-type semiconductors stand apart. Press START to form the P-N junction.",
-    "forming": ("The P-N junction is forming: electrons and holes diffuse across the boundary, recombine, and a "
-                "depletion layer forms at the boundary."),
-    "equilibrium": "No external voltage: the junction is in equilibrium and no current flows.",
+    "apart": ("The P-type and N-type semiconductors are separate (not yet in contact). Press START to form the "
+              "P-N junction."),
+    "forming": ("The P-N junction is forming: electrons and holes diffuse across the junction and recombine, "
+                "leaving a depletion region."),
+    "equilibrium": "No applied voltage: the junction is in equilibrium and no net current flows.",
     "no voltage": "0.0 V",
     "charts": {
-        "before contact": "Before contact: holes prevail in the P-type semiconductor, electrons in the N-type.",
+        "before contact": ("Before contact: holes are the majority carriers in the P-type semiconductor, electrons "
+                           "in the N-type."),
         "near equilibrium": ("The junction in equilibrium or at a small voltage: the concentrations of holes and "
-                             "electrons change steeply in the depletion layer at the boundary."),
-        "reverse": ("Reverse bias: the depletion layer is wider and the concentration of minority carriers next to "
-                    "it falls."),
-        "forward": ("Forward bias: the depletion layer is narrower and the concentration of minority carriers at "
+                             "electrons change steeply in the depletion region at the junction."),
+        "reverse": ("Reverse bias: the depletion region is wider and the concentration of minority carriers next "
+                    "to it falls."),
+        "forward": ("Forward bias: the depletion region is narrower and the concentration of minority carriers at "
                     "the junction rises."),
     },
     "bias": [
-        (-1.5, "-1.5 V", "Reverse bias of -1.5 V: the depletion layer is wider than without voltage and almost no "
+        (-1.5, "-1.5 V", "Reverse bias (-1.5 V): the depletion region is wider than at zero bias and almost no "
                          "current flows.", "reverse"),
-        (0.0, "0.0 V", "No external voltage: the junction is in equilibrium and no current flows.",
+        (0.0, "0.0 V", "No applied voltage: the junction is in equilibrium and no net current flows.",
          "near equilibrium"),
-        (0.4, "0.4 V", "Forward bias of 0.4 V: the depletion layer is narrower than without voltage and still "
+        (0.4, "0.4 V", "Forward bias (0.4 V): the depletion region is narrower than at zero bias and still "
                        "almost no current flows.", "forward"),
-        (0.8, "0.8 V", "Forward bias of 0.8 V: the depletion layer is very narrow and a current flows through the "
+        (0.8, "0.8 V", "Forward bias (0.8 V): the depletion region is very narrow and a current flows through the "
                        "junction.", "forward"),
     ],
 }

@@ -166,8 +166,8 @@ TEST_F(EnglishWindowTest, ScreenReaderReadsTheLessonInEnglish)
     const Row rows[] = {
         {"window", form.get(), "P-N junction"},
         {"Button1", form->Button1, "START"},
-        {"ScrollBar1", form->ScrollBar1, "External voltage"},
-        {"Label1", form->Label1, "Voltage:  0.0 V"},
+        {"ScrollBar1", form->ScrollBar1, "Applied voltage"},
+        {"Label1", form->Label1, "Applied bias:  0.0 V"},
         {"PaintBox1", form->PaintBox1, "Band diagram of the P-N junction"},
         {"PaintBox2", form->PaintBox2, "Current-voltage characteristic of the diode"},
     };
@@ -184,12 +184,13 @@ TEST_F(EnglishWindowTest, ScreenReaderReadsTheLessonInEnglish)
         {"not started",
          [] {},
          {.button = "START",
-          .readOut = "Voltage:  0.0 V",
+          .readOut = "Applied bias:  0.0 V",
           .voltage = "0.0 V",
-          .diagram = "The P-type and N-type semiconductors stand apart. Press START to form the P-N junction.",
+          .diagram = "The P-type and N-type semiconductors are separate (not yet in contact). Press START to form the "
+                     "P-N junction.",
           .graph = "Operating point at 0.0 V.",
-          .charts = {"Charge carrier concentration: Before contact: holes prevail in the P-type semiconductor, "
-                     "electrons in the N-type."},
+          .charts = {"Charge carrier concentration: Before contact: holes are the majority carriers in the P-type "
+                     "semiconductor, electrons in the N-type."},
           .unnamedLeaves = {}}},
         {"jump to -1.5 V",
          [&] {
@@ -197,23 +198,23 @@ TEST_F(EnglishWindowTest, ScreenReaderReadsTheLessonInEnglish)
              JumpScrollBarTo(window, -15);
          },
          {.button = "STOP",
-          .readOut = "Voltage: -1.5 V",
+          .readOut = "Applied bias: -1.5 V",
           .voltage = "-1.5 V",
-          .diagram = "Reverse bias of -1.5 V: the depletion layer is wider than without voltage and almost no "
-                     "current flows.",
+          .diagram = "Reverse bias (-1.5 V): the depletion region is wider than at zero bias and almost no current "
+                     "flows.",
           .graph = "Operating point at -1.5 V.",
-          .charts = {"Charge carrier concentration: Reverse bias: the depletion layer is wider and the "
+          .charts = {"Charge carrier concentration: Reverse bias: the depletion region is wider and the "
                      "concentration of minority carriers next to it falls."},
           .unnamedLeaves = {}}},
         {"jump to 0.8 V",
          [&] { JumpScrollBarTo(window, 8); },
          {.button = "STOP",
-          .readOut = "Voltage:  0.8 V",
+          .readOut = "Applied bias:  0.8 V",
           .voltage = "0.8 V",
-          .diagram = "Forward bias of 0.8 V: the depletion layer is very narrow and a current flows through the "
+          .diagram = "Forward bias (0.8 V): the depletion region is very narrow and a current flows through the "
                      "junction.",
           .graph = "Operating point at 0.8 V.",
-          .charts = {"Charge carrier concentration: Forward bias: the depletion layer is narrower and the "
+          .charts = {"Charge carrier concentration: Forward bias: the depletion region is narrower and the "
                      "concentration of minority carriers at the junction rises."},
           .unnamedLeaves = {}}},
     };

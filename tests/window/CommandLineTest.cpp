@@ -134,8 +134,8 @@ TEST_F(CommandLineTest, UsageListsEveryOptionInItsColumn)
     const QString usage = CommandLine(EnglishLocale).answerBeforeQt(withName({"--help"}))->standardOutput;
     EXPECT_TRUE(usage.contains(u"\n  -h, --help, -?   print this help and exit\n"
                                u"  -v, --version    print the version and exit\n"
-                               u"  --language LANG  language of the window and messages: cs or en\n"
-                               u"  --full-screen    open in the full-screen view (F11 switches, Esc leaves)\n"))
+                               u"  --language CODE  language of the window and messages: cs or en\n"
+                               u"  --full-screen    start in full screen (F11 toggles, Esc exits)\n"))
         << usage.toStdString();
 }
 

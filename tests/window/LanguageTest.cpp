@@ -44,11 +44,11 @@ TEST_F(EnglishWindowTest, EnglishReadOutFitsTheControlPanel)
 TEST_F(EnglishWindowTest, CaptionAndReadOutAreEnglish)
 {
     EXPECT_EQ(form->windowTitle(), "P-N junction");
-    EXPECT_EQ(form->Label1->caption(), "Voltage:  0.0 V");
+    EXPECT_EQ(form->Label1->caption(), "Applied bias:  0.0 V");
     FormJunction(*form);
     StepScrollBarTo(*form, -15);
-    EXPECT_EQ(form->Label1->caption(), "Voltage: -1.5 V");
+    EXPECT_EQ(form->Label1->caption(), "Applied bias: -1.5 V");
     ClickButton1(*form);
-    EXPECT_EQ(form->Label1->caption(), "Voltage:  0.0 V") << "STOP writes the English read-out";
+    EXPECT_EQ(form->Label1->caption(), "Applied bias:  0.0 V") << "STOP writes the English read-out";
     EXPECT_EQ(form->Button1->caption(), "START");
 }
