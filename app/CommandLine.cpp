@@ -17,8 +17,9 @@ constexpr const char* UsageStart = QT_TRANSLATE_NOOP("CommandLine",
                                                      "\n");
 constexpr const char* UsageEnd =
     QT_TRANSLATE_NOOP("CommandLine", "\n"
-                                     "Bez volby --language mluví program jazykem národního prostředí:\n"
-                                     "v anglickém anglicky, v každém jiném česky.\n"
+                                     "Bez volby --language mluví program prvním jazykem uživatele, který zná:\n"
+                                     "česky (i pro slovenštinu), nebo anglicky; podle LANGUAGE a národního\n"
+                                     "prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.\n"
                                      "Přijímá i standardní volby Qt, například -display a -platform.\n");
 //: %1: the argument as given
 constexpr const char* UnknownArgument =

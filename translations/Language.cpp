@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,12 +42,29 @@ LanguageInUse& inUse()
 
 Language languageFor(const QStringList& uiLanguages)
 {
+    // Readers of Slovak read the Czech window.
+    struct Reader {
+        QLatin1StringView code;
+        Language language;
+    };
+    constexpr Reader readers[] = {
+        {QLatin1StringView("cs"), Language::Czech},
+        {QLatin1StringView("sk"), Language::Czech},
+        {QLatin1StringView("en"), Language::English},
+    };
     for (const QString& name : uiLanguages) {
         // language[-script][-territory], or "C"
-        if (const std::optional<Language> language = languageNamed(name.section(u'-', 0, 0)))
-            return *language;
+        const QString code = name.section(u'-', 0, 0);
+        for (const Reader& reader : readers) {
+            if (code == reader.code)
+                return reader.language;
+        }
     }
-    return Language::Czech;
+    // A reader of neither language: English is the better guess, but for the
+    // C and POSIX locales, which name no language at all.
+    const bool namesNoLanguage = std::ranges::all_of(
+        uiLanguages, [](const QString& name) { return name == u"C" || name == u"POSIX"; });
+    return namesNoLanguage ? Language::Czech : Language::English;
 }
 
 std::optional<Language> languageNamed(QStringView code)

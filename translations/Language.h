@@ -12,8 +12,10 @@ enum class Language { Czech, English };
 inline constexpr int LanguageCount = 2;
 
 // The language for a locale's user-interface languages, most wanted first, as
-// QLocale::uiLanguages() lists them ("en-GB", "cs-CZ", "C"): the first that is
-// Czech or English; Czech where none is.
+// QLocale::uiLanguages() lists them from LANGUAGE and the locale ("fr",
+// "cs-CZ", "C"): Czech for the first that is Czech or Slovak, English for the
+// first that is English; where none is, English, but Czech for the C and
+// POSIX locales.
 Language languageFor(const QStringList& uiLanguages);
 
 // The language of a code given on the command line: "cs" or "en".

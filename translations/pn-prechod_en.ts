@@ -66,13 +66,15 @@ A teaching simulation of a semiconductor P-N junction.
     </message>
     <message>
         <source>
-Bez volby --language mluví program jazykem národního prostředí:
-v anglickém anglicky, v každém jiném česky.
+Bez volby --language mluví program prvním jazykem uživatele, který zná:
+česky (i pro slovenštinu), nebo anglicky; podle LANGUAGE a národního
+prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.
 Přijímá i standardní volby Qt, například -display a -platform.
 </source>
         <translation>
-Without --language the program speaks the language of the locale:
-English in an English one, Czech in any other.
+Without --language the program speaks the first of the user&apos;s languages
+it knows: Czech (also for Slovak) or English, as LANGUAGE and the locale
+list them. Users of other languages get English, the C and POSIX locales Czech.
 Qt&apos;s standard options, such as -display and -platform, are accepted too.
 </translation>
     </message>

@@ -52,8 +52,10 @@ expect 0 "--help" -- "$program" --help
 expect 0 "-h in an English locale" -- env LANG=en_GB.UTF-8 "$program" -h
 [[ $out == "Usage: pn-prechod"* ]] || fail "-h in English prints: $out"
 
-# The language, from the locale as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES,
-# LANG) and from --language: English for English, Czech for everything else.
+# The language, from the user's languages as Qt reads them (LANGUAGE, LC_ALL,
+# LC_MESSAGES, LANG) and from --language: the first that is Czech or Slovak
+# gives Czech, the first that is English English; a list with neither gives
+# English, but the C and POSIX locales give Czech.
 # Each row: the language, the environment, then the arguments after "--".
 while read -r language row; do
   settings=${row%%--*}
@@ -73,8 +75,12 @@ cs LANG=cs_CZ.UTF-8 --
 cs LANG=C --
 cs LANG=POSIX --
 cs LANG= --
-cs LANG=de_DE.UTF-8 --
+en LANG=de_DE.UTF-8 --
+en LANG=pl_PL.UTF-8 --
 cs LANG=sk_SK.UTF-8 --
+cs LANG=de_DE.UTF-8 LANGUAGE=fr:cs --
+cs LANG=C LANGUAGE=fr:sk --
+en LANG=fr_FR.UTF-8 LANGUAGE=fr:de --
 en LANG=cs_CZ.UTF-8 LANGUAGE=en_GB:cs --
 cs LANG=en_GB.UTF-8 LANGUAGE=cs --
 en LANG=de_DE.UTF-8 LANGUAGE=de:en --
