@@ -111,6 +111,17 @@ expect 2 "an unknown option" -- env QT_QPA_PLATFORM=offscreen LANG=en_GB.UTF-8 "
 [ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] || fail "an unknown option prints: $out / $err"
 [[ $err == *"'--fullscreen'"*"pn-prechod --help"* ]] || fail "the refusal says: $err"
 
+# Qt takes its options with their values; what it cannot take is the
+# program's to refuse: an option of Qt's without its value, or with a value
+# attached where Qt reads none.
+expect 2 "Qt's option without its value" -- env QT_QPA_PLATFORM=offscreen LANG=en_GB.UTF-8 "$program" -reverse -display
+[ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-display'"* ]] || fail "the refusal says: $err"
+expect 2 "a value attached where Qt reads none" -- env QT_QPA_PLATFORM=offscreen LANG=en_GB.UTF-8 "$program" -platform=offscreen
+[ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-platform=offscreen'"* ]] || fail "the refusal says: $err"
+# Help is answered before anything else is checked, its value too.
+expect 0 "a value on --help" -- env LANG=en_GB.UTF-8 "$program" --help=yes
+[[ $out == "Usage: pn-prechod"* ]] || fail "--help=yes prints: $out"
+
 expect 2 "a file name in a Czech locale" -- env QT_QPA_PLATFORM=offscreen LC_ALL=cs_CZ.UTF-8 "$program" lesson.txt
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"„lesson.txt“"*"pn-prechod --help"* ]] || fail "the refusal says: $err"
 
@@ -161,21 +172,33 @@ check_qt_cause "a mistyped platform with a running display" 'platform plugin "xc
 expect 2 "an unknown option with a running display" -- env LANG=en_GB.UTF-8 "$program" -nosuchoption
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-nosuchoption'"* ]] || fail "the refusal says: $err"
 
-"$program" -display "$DISPLAY" -title "Qt title" -icon "$work/no-icon.png" -name pn-test -nograb -dograb \
-  -visual default -testability -reverse -geometry 903x615+57+20 -qwindowtitle T -session s -style Fusion \
-  >"$work/out" 2>"$work/err" &
-program_pid=$!
-window=""
-for _ in $(seq 1 200); do
-  window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "Qt's options: the program ended: $(cat "$work/err")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "Qt's options: no window showed"
-"$close_window" "$window"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "Qt's options: exit code $status: $(cat "$work/err")"
+# opens_window DESCRIPTION ARGUMENTS...: the program opens its window with
+# these arguments and ends with exit code 0 when it is closed.
+opens_window() {
+  local description=$1
+  shift
+  "$program" "$@" >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  local window=""
+  for _ in $(seq 1 200); do
+    window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "$description: the program ended: $(cat "$work/err")"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$description: no window showed"
+  "$close_window" "$window"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || fail "$description: exit code $status: $(cat "$work/err")"
+}
+opens_window "Qt's X options" -display "$DISPLAY" -title "Qt title" -icon "$work/no-icon.png" -name pn-test \
+  -nograb -dograb -visual default -testability -reverse -geometry 903x615+57+20 -qwindowtitle T -session s \
+  -style Fusion
+opens_window "Qt's options of every platform, values attached where Qt reads them" \
+  -platformpluginpath "$work" -platformtheme none -plugin none -qmljsdebugger=port:1 -qwindowgeometry 10x10 \
+  -qwindowicon "$work/no-icon.png" -qwindowtitle T -style Fusion -style=Fusion -stylesheet "$work/none.qss" \
+  -stylesheet="$work/none.qss" -widgetcount
+opens_window "Qt's options with two dashes" --reverse --style Fusion
 echo "help, version, languages, refusals, Qt's options and the causes of a failed start are answered as they should be"

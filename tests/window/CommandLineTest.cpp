@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's options that hold a v or an h are words, not letters.
                     BeforeQtCase{"QtOptionsWithTheLettersOfShortOptions", {"-visual", "default", "-reverse", "-nograb"}, {}},
                     BeforeQtCase{"CompactedShortOptions", {"-hv"}, {}},
+                    // Help is answered before anything else is checked, its value too.
+                    BeforeQtCase{"ValueOnASwitch", {"--help=yes"}, Usage},
                     BeforeQtCase{"UnknownOnly", {"--bogus", "lesson.txt"}, {}},
                     BeforeQtCase{"LanguageAndHelp", {"--language", "en", "--help"}, Usage},
                     BeforeQtCase{"UnknownLanguageAndHelp", {"--language", "de", "--help"}, Usage},
@@ -97,6 +99,11 @@ TEST_F(CommandLineTest, RefusesWhateverQtLeftInOneLine)
          QStringLiteral("pn-prechod: unknown language 'de'; choose cs or en.\n")},
         {"a language without its value", {"--language"},
          QStringLiteral("pn-prechod: Missing value after '--language'.; see 'pn-prechod --help'.\n")},
+        {"a value on a switch", {"--full-screen=yes"},
+         QStringLiteral("pn-prechod: Unexpected value after '--full-screen'.; see 'pn-prechod --help'.\n")},
+        // Qt takes its options with their values; what it cannot take is left.
+        {"Qt's option without its value", {"-display"}, unknown("-display")},
+        {"a value attached where Qt reads none", {"-platform=offscreen"}, unknown("-platform=offscreen")},
     };
     CommandLine commandLine(EnglishLocale);
     for (const Row& row : rows) {
