@@ -11,6 +11,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,9 @@ const std::vector<Chart>& charts()
     return all;
 }
 
-const Chart& chart(const std::string& name)
+// By a view: a std::string made for the call would be a temporary that
+// GCC's -Wdangling-reference takes the returned chart for referring to.
+const Chart& chart(std::string_view name)
 {
     const auto& all = charts();
     return *std::find_if(all.begin(), all.end(), [&](const Chart& c) { return name == c.name; });
