@@ -1,34 +1,68 @@
 #!/usr/bin/env bash
-# Installs what the program needs on Debian 12, with apt-get, only what is
-# missing, so a second run costs nothing.
+# Installs what the program needs on Debian 12 or 13, with apt-get, only what
+# is missing, so a second run costs nothing.
 #
-#   setup.sh               what building, running and packaging it need: the
-#                          compiler and CMake, Qt 6 with its Wayland platform
-#                          and its translation tools, the font files the
-#                          build compiles into the program with the tools
-#                          that rename and load them, and the Debian tools
-#                          cpack uses for the package
-#   setup.sh --tests       that, and what the tests need besides
-#   setup.sh --benchmarks  that, the tests' needs, and the benchmarks'
-#   setup.sh --windows     that, the tests' needs, and what the Windows build
-#                          and its tests under Wine need
+#   setup.sh [GROUP ...]
+#
+#   (no group)     what building, running and packaging it need: the compiler
+#                  and CMake, Qt 6 with its Wayland platform and its
+#                  translation tools, the font files the build compiles into
+#                  the program with the tools that rename and load them, and
+#                  the Debian tools cpack uses for the package
+#   --tests        that, and what the tests need besides
+#   --benchmarks   that, the tests' needs, and the benchmarks'
+#   --windows      that, the tests' needs, and what the Windows build and its
+#                  tests under Wine need
+#   --debian13     that, and what makes the Debian 13 root that the tests also
+#                  run in (scripts/debian13/build-root.sh)
+#
+# A further group is one more list below, one more line in the case, and its
+# line above.
 set -euo pipefail
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# The release's package lists, fetched once: for the names below, where the
+# machine has none yet, and before installing.
+lists_fresh=""
+update_lists() {
+  [ -n "$lists_fresh" ] && return
+  $sudo apt-get update -q
+  lists_fresh=yes
+}
+apt-cache show clang >/dev/null 2>&1 || update_lists
+
+# Two packages are named by the release. The sanitizer runtime is the one of
+# the release's clang (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on
+# Debian 13). The Liberation 2 faces are in fonts-liberation2 beside the 1.x
+# faces of fonts-liberation on Debian 12; from Debian 13 on fonts-liberation
+# holds them and fonts-liberation2 only points to it.
+clang_version=$(apt-cache depends clang | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p')
+clang_runtime=libclang-rt-$clang_version-dev
+liberation_version=$(apt-cache policy fonts-liberation | sed -n 's/^ *Candidate: //p')
+if dpkg --compare-versions "$liberation_version" ge 1:2; then
+  liberation2=fonts-liberation
+else
+  liberation2=fonts-liberation2
+fi
 
 packages=(
   g++ cmake ninja-build
   qt6-base-dev qt6-wayland
   # Qt's translation tools: the build compiles the translations into the program
   qt6-tools-dev qt6-l10n-tools
-  fonts-liberation2 fonts-dejavu-core python3-fonttools libfontconfig-dev
+  "$liberation2" fonts-dejavu-core python3-fonttools libfontconfig-dev
   dpkg-dev file
 )
 tests=(
   libgtest-dev libx11-dev
   # Clang with its sanitizer runtime, for the sanitizer build of the tests
-  clang libclang-rt-14-dev
-  # The older Liberation faces under the same family names, as many desktops
-  # have them: the tests run beside them and show that the window ignores
-  # them; xprop and fc-match set and check the desktop's font settings
+  clang "$clang_runtime"
+  # The Liberation faces under the same family names, as many desktops have
+  # them (on Debian 12 the older 1.x ones): the tests run beside them and show
+  # that the window ignores them; xprop and fc-match set and check the
+  # desktop's font settings
   fonts-liberation x11-utils fontconfig
   # Xvfb with xdotool for the tests that drive the real program, strace for
   # the test of its start, the tools that check its package and files
@@ -37,12 +71,14 @@ tests=(
   # the window as a screen reader does; Qt's private headers, for the tests
   # that switch Qt's accessibility on without a screen reader
   dbus at-spi2-core python3-pyatspi qt6-base-private-dev
+  # ccache, which keeps the compiled objects of scripts/test.sh's builds
+  # between runs
+  ccache
 )
 benchmarks=(
   # Google Benchmark and the X damage library; valgrind counts instructions
   libbenchmark-dev libxdamage-dev valgrind
 )
-
 windows=(
   # The MinGW-w64 cross compiler (posix threads), Debian's host Qt tools (moc,
   # rcc, uic) for the cross-built Qt, the keyring that checks Qt's source as
@@ -52,14 +88,21 @@ windows=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools debian-archive-keyring
   icoutils nsis wine wine64 openbox
 )
+debian13=(
+  # debootstrap makes the root from Debian's packages, with the keyring that
+  # checks them
+  debootstrap debian-archive-keyring
+)
 
-case "${1:-}" in
-  "") ;;
-  --tests) packages+=("${tests[@]}") ;;
-  --benchmarks) packages+=("${tests[@]}" "${benchmarks[@]}") ;;
-  --windows) packages+=("${tests[@]}" "${windows[@]}") ;;
-  *) echo "usage: setup.sh [--tests | --benchmarks | --windows]" >&2; exit 2 ;;
-esac
+for group in "$@"; do
+  case "$group" in
+    --tests) packages+=("${tests[@]}") ;;
+    --benchmarks) packages+=("${tests[@]}" "${benchmarks[@]}") ;;
+    --windows) packages+=("${tests[@]}" "${windows[@]}") ;;
+    --debian13) packages+=("${debian13[@]}") ;;
+    *) echo "usage: setup.sh [--tests] [--benchmarks] [--windows] [--debian13]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -69,8 +112,6 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
+update_lists
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
