@@ -17,3 +17,14 @@ QColor Control::parentColor() const
 {
     return parentWidget()->palette().color(QPalette::Window);
 }
+
+void Control::setVisible(bool visible)
+{
+    // Qt itself skips only a write after an explicit show or hide: a
+    // component that showed with its parent would be shown again, and from
+    // Qt 6.8 on repainted. Qt's own show of a parent's children comes here
+    // too, before they are visible.
+    if (visible && isVisible())
+        return;
+    QWidget::setVisible(visible);
+}

@@ -17,6 +17,7 @@ public:
     // area are repainted at the parent's next repaint.
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }
+    void setVisible(bool visible) override;
 
 protected:
     // The colour of the parent's background, which shows where this draws nothing.
