@@ -37,6 +37,7 @@ Application::Application(int& argc, char** argv, ProgramStartRules& rules)
     if (const auto answer = rules.answerBeforeQt(argumentList(argc, argv)))
         answerAndExit(*answer);
     keepSessionBusFromStarting();
+    useUtf8InPlaceOfTheCLocale();
     useProgramFontConfiguration();
     application_ = startGui(argc, argv, rules);
     if (const auto answer = rules.readWhatQtLeft(argumentList(argc, argv)))

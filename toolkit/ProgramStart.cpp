@@ -1,6 +1,7 @@
 #include "toolkit/ProgramStart.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QMessageLogContext>
 
 #ifdef Q_OS_WIN
@@ -11,6 +12,7 @@
 #endif
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -116,6 +118,20 @@ void keepSessionBusFromStarting()
     // An address of no known transport: D-Bus fails to connect at once.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !userBusSocketExists())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
+void useUtf8InPlaceOfTheCLocale()
+{
+#ifndef Q_OS_WIN
+    // Qt reads the user's language and formats now, before the switch.
+    QLocale::system();
+    // The character type the environment gives, as Qt will set it.
+    std::setlocale(LC_ALL, "");
+    const QByteArray characterType = std::setlocale(LC_CTYPE, nullptr);
+    if ((characterType == "C" || characterType == "POSIX") && std::setlocale(LC_CTYPE, "C.UTF-8"))
+        qputenv("LC_ALL", "C.UTF-8");
+    std::setlocale(LC_ALL, "C");
 #endif
 }
 

@@ -50,6 +50,13 @@ public:
 // user's runtime folder.
 void keepSessionBusFromStarting();
 
+// Where the locale in effect is the C locale (C, POSIX, or a locale the
+// machine lacks, in whose place C stays), has Qt start in its UTF-8 form,
+// C.UTF-8, which Qt needs and would switch to itself, only with four lines of
+// warning on the terminal. The user's language and formats stay as Qt read
+// them before the switch (QLocale::system()).
+void useUtf8InPlaceOfTheCLocale();
+
 // Whether what Qt said before its start failed shows that the display could
 // not be reached: the X or Wayland connection was refused or is missing.
 // Any other failure (an unknown platform, a plugin or library missing) is

@@ -125,6 +125,26 @@ expect 0 "a value on --help" -- env LANG=en_GB.UTF-8 "$program" --help=yes
 expect 2 "a file name in a Czech locale" -- env QT_QPA_PLATFORM=offscreen LC_ALL=cs_CZ.UTF-8 "$program" lesson.txt
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"„lesson.txt“"*"pn-prechod --help"* ]] || fail "the refusal says: $err"
 
+# In the C and POSIX locales, and in one the machine lacks, Qt starts in the
+# UTF-8 form of C without a word of its own: the refusal is the only line,
+# in the locale's language.
+while read -r language settings; do
+  # shellcheck disable=SC2086 # the settings are words
+  expect 2 "an unknown option with $settings" -- env QT_QPA_PLATFORM=offscreen $settings "$program" --fullscreen
+  case $language in
+    en) quoted="'--fullscreen'" ;;
+    cs) quoted="„--fullscreen“" ;;
+  esac
+  [ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] && [[ $err == *"$quoted"* ]] ||
+    fail "an unknown option with $settings prints: $out / $err"
+done <<'ROWS'
+cs LC_ALL=C
+cs LANG=POSIX
+cs LANG=C LC_CTYPE=POSIX
+en LANG=C LC_MESSAGES=en_GB.UTF-8
+en LANG=en_ZZ.UTF-8
+ROWS
+
 # No window can be opened: at most two lines of the program's own, exit code 1.
 check_no_window() {
   local description=$1 shows=$2
