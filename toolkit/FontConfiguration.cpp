@@ -1,5 +1,7 @@
 #include "toolkit/FontConfiguration.h"
 
+#include <QGuiApplication>
+
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -24,6 +26,15 @@ constexpr char Configuration[] = R"(<?xml version="1.0"?>
 
 void useProgramFontConfiguration()
 {
+    // From Qt 6.8 on, Qt's X11 font code takes the desktop's antialiasing (the
+    // Xft resources of the X server) over fontconfig's, except on the
+    // desktops that hand their font settings to fontconfig themselves (KDE,
+    // LXQt, UKUI). The program names one of those, so that only the
+    // configuration below decides; and it takes no setting of whichever
+    // desktop it runs on, so that the name loads no desktop's theme.
+    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    QGuiApplication::setDesktopSettingsAware(false);
+
     FcConfig* configuration = FcConfigCreate();
     if (!configuration)
         return;
