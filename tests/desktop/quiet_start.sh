@@ -2,10 +2,11 @@
 # Starts the program in Xvfb under strace, where no D-Bus session bus runs,
 # closes it, and checks from the trace that the start and the close ran no
 # other program, created no process and opened no file for writing.
-# Usage: quiet_start.sh PROGRAM CLOSE_WINDOW
+# Usage: quiet_start.sh PROGRAM CLOSE_WINDOW QT_VERSION
 set -euo pipefail
 program=$1
 close_window=$2
+qt_version=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -33,17 +34,23 @@ fi
 if grep -E ' creat\(| mkdir(at)?\(.*= 0$' "$trace"; then fail "the program created a file or folder"; fi
 echo "one program, threads only, nothing opened for writing"
 
-# Where the desktop gives no runtime folder, Qt makes one for its check
-# whether it runs in a Flatpak sandbox: runtime-<user> in the temporary
-# folder, for its user only. That folder is the only thing created.
+# Where the desktop gives no runtime folder, Qt 6.4's check whether it runs
+# in a Flatpak sandbox makes one: runtime-<user> in the temporary folder, for
+# its user only. That folder is the only thing created. From Qt 6.8 on the
+# check looks for /.flatpak-info instead, and nothing is created.
 mkdir -m 0700 "$work/tmp"
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
   bash "$(dirname "$0")/../e2e/program_in_xvfb.sh" "$work/traced-program" "$close_window"
-runtime=$work/tmp/runtime-$(id -un)
-created=$(grep -E ' creat\(| mkdir(at)?\(.*= 0$' "$trace" || true)
-[ "$created" != "" ] && ! grep -v "\"$runtime\"" <<<"$created" || fail "created without a runtime folder: $created"
-[ "$(stat -c %a "$runtime")" = 700 ] || fail "$runtime has the mode $(stat -c %a "$runtime")"
 if grep -E ' (open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "$trace"; then
   fail "the program opened a file for writing without a runtime folder"
 fi
-echo "without a runtime folder: only $runtime created, mode 0700"
+created=$(grep -E ' creat\(| mkdir(at)?\(.*= 0$' "$trace" || true)
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n1)" = 6.8 ]; then
+  [ -z "$created" ] || fail "created without a runtime folder under Qt $qt_version: $created"
+  echo "without a runtime folder: nothing created"
+else
+  runtime=$work/tmp/runtime-$(id -un)
+  [ "$created" != "" ] && ! grep -v "\"$runtime\"" <<<"$created" || fail "created without a runtime folder: $created"
+  [ "$(stat -c %a "$runtime")" = 700 ] || fail "$runtime has the mode $(stat -c %a "$runtime")"
+  echo "without a runtime folder: only $runtime created, mode 0700"
+fi
