@@ -12,13 +12,15 @@
 # and a hash of the configure options, so any change to them builds anew and
 # an unchanged setup reuses the Qt at once. Qt records the toolchain file's
 # absolute path and its installed tree cannot be moved, so both stay at fixed
-# paths inside that folder.
+# paths inside that folder. Where the cache has no such folder, a packed one
+# of the same name beside the repository (../shared/toolchains/, see
+# scripts/cache.sh) is unpacked if it was built at the same path.
 #
 # Environment: PN_CACHE_DIR (default ~/.cache/pn-prechod), PN_JOBS (default 2).
 set -euo pipefail
+. "$(dirname "$0")/../cache.sh"
 
 qt_source_version=6.4.2+dfsg-10
-cache_root=${PN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pn-prechod}
 jobs=${PN_JOBS:-2}
 cross=x86_64-w64-mingw32
 
@@ -45,6 +47,11 @@ key=${key//[+~:]/_}
 cache=$cache_root/$key
 prefix=$cache/qt
 
+restore_shared "$key"
+if [ -f "$cache/complete" ] && ! grep -qF "\"$cache/toolchain-mingw64.cmake\"" "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"; then
+  echo "build-qt: $cache was built at another path; building anew" >&2
+  rm -rf "$cache"
+fi
 if [ -f "$cache/complete" ]; then
   echo "$prefix"
   exit 0
