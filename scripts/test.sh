@@ -1,34 +1,45 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test twice: in a plain Release build with
-# GCC and in a build with AddressSanitizer and UndefinedBehaviorSanitizer with
-# Clang; then builds the Windows program with its packages and runs its tests
-# under Wine. All stop at any compiler warning. Exits non-zero on any failure.
+# Builds the program and runs every test on the two Debian releases it is
+# made for, with every warning an error; then builds the Windows program with
+# its packages and runs its tests under Wine. Exits non-zero on any failure.
+#
+#   Debian 12 (this machine)  GCC, Release, Ninja          build/         every test
+#                             Clang with sanitizers, Ninja build-asan/    every test
+#   Debian 13 (a root made    GCC, Release, CMake's        build-debian13/
+#   by debootstrap, see       default generator (Make)                    every test
+#   scripts/debian13/)        Clang, Ninja                 build-debian13-clang/
+#                                                                         built only
+#   Windows (cross-built)     MinGW-w64, Ninja             build-windows/ its tests
+#                                                                         under Wine
+#
+# The Clang build of Debian 13 is built, not tested: each test already runs on
+# Debian 13 in the GCC build and with Clang in the sanitizer build. Every
+# build compiles through ccache with its objects in the cache, so that a run
+# after the first compiles little.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/cache.sh"
 
-bash "$root/scripts/setup.sh" --windows
-
-# A temporary folder and a runtime folder of their own (mode 0700, as the
-# desktop gives one) for the tests, so that nothing an earlier run left in
-# the machine's temporary folder can make a test pass or fail.
-fresh=$(mktemp -d)
-trap 'rm -rf "$fresh"' EXIT
-mkdir -m 0700 "$fresh/tmp" "$fresh/runtime"
-export TMPDIR=$fresh/tmp XDG_RUNTIME_DIR=$fresh/runtime
-
-run_suite() {
-  local folder=$1
+stage() {
+  local name=$1 start=$SECONDS
   shift
-  echo "== $folder"
-  cmake -S "$root" -B "$root/$folder" -G Ninja -DBUILD_TESTING=ON -DPN_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
-  cmake --build "$root/$folder"
-  ctest --test-dir "$root/$folder" --output-on-failure -j2
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp" \
-  UBSAN_OPTIONS=print_stacktrace=1 run_suite build-asan -DPN_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+stage "set-up" bash "$root/scripts/setup.sh" --windows --debian13
+use_ccache
+debian13=$(bash "$root/scripts/debian13/build-root.sh")
+in_debian13() { bash "$root/scripts/debian13/in-root.sh" "$debian13" "$@"; }
 
-echo "== build-windows"
-bash "$root/scripts/build-windows.sh" "$root/build-windows" -DPN_WARNINGS_AS_ERRORS=ON
-ctest --test-dir "$root/build-windows" --output-on-failure -j2
+stage "Debian 12, GCC" bash "$root/scripts/test-suite.sh" build \
+  -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+stage "Debian 12, Clang with sanitizers" bash "$root/scripts/test-suite.sh" build-asan \
+  -G Ninja -DPN_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+stage "Debian 13, GCC with Make" in_debian13 bash scripts/test-suite.sh build-debian13 \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+stage "Debian 13, Clang with Ninja" in_debian13 bash scripts/test-suite.sh --build-only build-debian13-clang \
+  -G Ninja -DCMAKE_CXX_COMPILER=clang++
+
+stage "Windows, build" bash "$root/scripts/build-windows.sh" "$root/build-windows" -DPN_WARNINGS_AS_ERRORS=ON
+stage "Windows, tests" bash "$root/scripts/test-suite.sh" --test-only build-windows
