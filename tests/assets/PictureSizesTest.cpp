@@ -46,7 +46,7 @@ TEST(Pictures, SizesOfAllTwentyBitmaps)
 TEST(Pictures, KeptForTheLastTwoRatios)
 {
     constexpr PictureKey key = PictureKey::ElectronPicture;
-    const auto drawing = [key](qreal ratio) { return picture(key, ratio).cacheKey(); };
+    const auto drawing = [](qreal ratio) { return picture(key, ratio).cacheKey(); };
     const qint64 atOne = drawing(1);
     const qint64 atTwo = drawing(2);
     EXPECT_EQ(drawing(1), atOne) << "two ratios are kept";
