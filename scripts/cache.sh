@@ -48,3 +48,39 @@ use_ccache() {
   # the folder of the build that was cached).
   export CCACHE_NOHASHDIR=true
 }
+
+# fetch_debian_source PACKAGE VERSION FOLDER: fetches and unpacks the source
+# of PACKAGE at exactly VERSION from this release's suites (its main suite,
+# updates and security) into FOLDER with `apt-get source` through a private
+# apt configuration in FOLDER/apt, so that the system's source lists and apt
+# state stay untouched; the source unpacks with Debian's patches not applied.
+# Where Debian no longer serves that version (a point release replaced it),
+# says so in one line and fails.
+fetch_debian_source() {
+  local package=$1 version=$2 folder=$3 codename apt_dir
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  apt_dir=$folder/apt
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
+  local keyring="signed-by=/usr/share/keyrings/debian-archive-keyring.gpg"
+  cat > "$apt_dir/sources.list" <<SOURCES
+deb-src [$keyring] http://deb.debian.org/debian $codename main
+deb-src [$keyring] http://deb.debian.org/debian $codename-updates main
+deb-src [$keyring] http://deb.debian.org/debian-security $codename-security main
+SOURCES
+  local apt_options=(
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir"
+    -o "Dir::Cache::Archives=$apt_dir/archives"
+    -o "Debug::NoLocking=1"
+  )
+  apt-get "${apt_options[@]}" -q update >&2 || return 1
+  if ! apt-cache "${apt_options[@]}" showsrc --only-source "$package" 2>/dev/null \
+      | grep -qxF "Version: $version"; then
+    echo "Debian no longer serves the source of $package $version (the installed version); update the system's packages and build again" >&2
+    return 1
+  fi
+  (cd "$folder" && apt-get "${apt_options[@]}" -q source --download-only --only-source "$package=$version" >&2 \
+    && dpkg-source --skip-patches -x "${package}_"*.dsc >&2)
+}

@@ -2,8 +2,9 @@
 # Builds the static Qt that the Windows program links with, once, into a
 # cache folder outside the repository, and prints that folder's path.
 #
-# The Qt is Debian's own qtbase source (the same version as the Linux build),
-# fetched with `apt-get source` through a private apt configuration, with
+# The Qt is Debian's own qtbase source, of the version of the installed
+# qt6-base-dev that the Linux build uses, fetched with `apt-get source`
+# through a private apt configuration (scripts/cache.sh), with
 # Debian's security patches applied, cross-built with MinGW-w64 (posix
 # threads) for 64-bit Windows. Only Core, Gui, Widgets, Test, the Windows
 # platform plugin and the bundled FreeType are built.
@@ -14,13 +15,15 @@
 # absolute path and its installed tree cannot be moved, so both stay at fixed
 # paths inside that folder. Where the cache has no such folder, a packed one
 # of the same name beside the repository (../shared/toolchains/, see
-# scripts/cache.sh) is unpacked if it was built at the same path.
+# scripts/cache.sh) is unpacked if it was built at the same path; `build-qt.sh
+# --key` prints that name. A lock keeps two first runs from building into the
+# same folder at once.
 #
 # Environment: PN_CACHE_DIR (default ~/.cache/pn-prechod), PN_JOBS (default 2).
 set -euo pipefail
 . "$(dirname "$0")/../cache.sh"
 
-qt_source_version=6.4.2+dfsg-10
+qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 jobs=${PN_JOBS:-2}
 cross=x86_64-w64-mingw32
 
@@ -46,10 +49,20 @@ key="qt-windows-$qt_source_version-mingw$compiler_version-$options_hash"
 key=${key//[+~:]/_}
 cache=$cache_root/$key
 prefix=$cache/qt
+if [ "${1:-}" = "--key" ]; then
+  echo "$key"
+  exit 0
+fi
+
+log() { echo "build-qt: $*" >&2; }
+
+mkdir -p "$cache_root"
+exec 9> "$cache_root/$key.lock"
+flock 9
 
 restore_shared "$key"
 if [ -f "$cache/complete" ] && ! grep -qF "\"$cache/toolchain-mingw64.cmake\"" "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"; then
-  echo "build-qt: $cache was built at another path; building anew" >&2
+  log "$cache was built at another path; building anew"
   rm -rf "$cache"
 fi
 if [ -f "$cache/complete" ]; then
@@ -57,28 +70,12 @@ if [ -f "$cache/complete" ]; then
   exit 0
 fi
 
-log() { echo "build-qt: $*" >&2; }
 log "building static Qt for Windows into $cache (long: about 15-60 minutes)"
 rm -rf "$cache"
 mkdir -p "$cache"
 
-# 1. Fetch the source with a private apt configuration; the system's source
-#    lists and apt state stay untouched.
-apt_dir=$cache/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-  > "$apt_dir/sources.list"
-apt_options=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir"
-  -o "Dir::Cache::Archives=$apt_dir/archives"
-  -o "Debug::NoLocking=1"
-)
-apt-get "${apt_options[@]}" -q update >&2
-(cd "$cache" && apt-get "${apt_options[@]}" -q source --download-only --only-source \
-  "qt6-base=$qt_source_version" >&2 && dpkg-source --skip-patches -x qt6-base_*.dsc >&2)
+# 1. Fetch the source.
+fetch_debian_source qt6-base "$qt_source_version" "$cache" || { log "no Qt source to build"; exit 1; }
 source_dir=$(find "$cache" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 [ -d "$source_dir" ] || { log "no unpacked source in $cache"; exit 1; }
 
@@ -114,10 +111,11 @@ mkdir -p "$build"
   || { log "configure failed, see $cache/configure.log"; tail -n 40 "$cache/configure.log" >&2; exit 1; }
 nice -n 10 cmake --build "$build" --parallel "$jobs" > "$cache/build.log" 2>&1 \
   || { log "build failed, see $cache/build.log"; tail -n 40 "$cache/build.log" >&2; exit 1; }
-cmake --install "$build" > "$cache/install.log" 2>&1
+cmake --install "$build" > "$cache/install.log" 2>&1 \
+  || { log "install failed, see $cache/install.log"; tail -n 40 "$cache/install.log" >&2; exit 1; }
 
 # 5. Keep only the installed Qt, the toolchain file and the logs.
-rm -rf "$build" "$source_dir" "$apt_dir" "$cache"/qt6-base_*
+rm -rf "$build" "$source_dir" "$cache/apt" "$cache"/qt6-base_*
 touch "$cache/complete"
 log "done"
 echo "$prefix"
