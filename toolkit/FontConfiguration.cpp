@@ -1,6 +1,7 @@
 #include "toolkit/FontConfiguration.h"
 
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -29,11 +30,13 @@ void useProgramFontConfiguration()
     // From Qt 6.8 on, Qt's X11 font code takes the desktop's antialiasing (the
     // Xft resources of the X server) over fontconfig's, except on the
     // desktops that hand their font settings to fontconfig themselves (KDE,
-    // LXQt, UKUI). The program names one of those, so that only the
-    // configuration below decides; and it takes no setting of whichever
-    // desktop it runs on, so that the name loads no desktop's theme.
-    qputenv("XDG_CURRENT_DESKTOP", "KDE");
-    QGuiApplication::setDesktopSettingsAware(false);
+    // LXQt, UKUI). The program adds KDE to the desktops it runs on, so that
+    // only the configuration below decides. The desktop named first still
+    // chooses Qt's theme, with its own file and print dialogs; the program
+    // sets its own fonts and colours over the theme's.
+    const QByteArray desktops = qgetenv("XDG_CURRENT_DESKTOP");
+    if (!desktops.toUpper().split(':').contains("KDE"))
+        qputenv("XDG_CURRENT_DESKTOP", desktops.isEmpty() ? QByteArray("KDE") : desktops + ":KDE");
 
     FcConfig* configuration = FcConfigCreate();
     if (!configuration)
