@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "model/Bias.h"
+#include "model/SimulationState.h"
 #include "translations/Language.h"
 
 #include <QCommandLineParser>
@@ -20,7 +22,10 @@ constexpr const char* UsageEnd =
                                      "Bez volby --language mluví program prvním jazykem uživatele, který zná:\n"
                                      "česky (i pro slovenštinu), nebo anglicky; podle LANGUAGE a národního\n"
                                      "prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.\n"
-                                     "Přijímá i standardní volby Qt, například -display a -platform.\n");
+                                     "Přijímá i standardní volby Qt, například -display a -platform.\n"
+                                     "\n"
+                                     "Obrázek pro pracovní list, bez okna a bez displeje:\n"
+                                     "  pn-prechod --picture zaverny-smer.png --voltage -1,5 --scale 2\n");
 //: %1: the argument as given
 constexpr const char* UnknownArgument =
     QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: neznámý argument „%1“; viz „pn-prechod --help“.\n");
@@ -29,6 +34,27 @@ constexpr const char* WrongOption = QT_TRANSLATE_NOOP("CommandLine", "pn-prechod
 //: %1: the language as given
 constexpr const char* UnknownLanguage =
     QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: neznámý jazyk „%1“; zvolte cs, nebo en.\n");
+//: %1: the file name as given
+constexpr const char* PictureEnding =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: obrázek „%1“ musí mít příponu .png, nebo .pdf.\n");
+//: %1: the voltage as given
+constexpr const char* BadVoltage = QT_TRANSLATE_NOOP(
+    "CommandLine", "pn-prechod: napětí „%1“ nelze nastavit; zvolte od -3,0 do 0,8 V po 0,1 V.\n");
+//: %1: the number of ticks as given
+constexpr const char* BadTicks = QT_TRANSLATE_NOOP(
+    "CommandLine", "pn-prechod: počet kroků „%1“ nelze; bez --voltage jsou to kroky vzniku přechodu (0 až 7), "
+                   "při 0,7 a 0,8 V kroky proudu (0 až 1000000).\n");
+//: %1: the scale as given
+constexpr const char* BadScale =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: měřítko „%1“ nelze; zvolte 1, 1,5, 2, 3, nebo 4.\n");
+//: %1: the option, such as --voltage
+constexpr const char* OnlyWithPicture =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: volba %1 platí jen s --picture.\n");
+constexpr const char* PictureAndFullScreen =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: volby --picture a --full-screen nelze spojit.\n");
+//: %1: the file name, %2: why it could not be written
+constexpr const char* PictureNotWritten =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: obrázek nelze zapsat do „%1“: %2\n");
 constexpr const char* NoDisplay =
     QT_TRANSLATE_NOOP("CommandLine",
                       "pn-prechod: není k dispozici grafický displej, na kterém by se otevřelo okno.\n"
@@ -68,7 +94,35 @@ const OptionRow Options[] = {
     {{"full-screen"},
      nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "otevře se přes celou obrazovku (F11 přepíná, Esc ukončí)")},
+    {{"picture"},
+     //: the value of --picture in the usage
+     QT_TRANSLATE_NOOP("CommandLine", "SOUBOR"),
+     QT_TRANSLATE_NOOP("CommandLine", "zapíše obrázek okna do SOUBORU (.png, nebo .pdf) a skončí")},
+    {{"voltage"},
+     //: the value of --voltage in the usage
+     QT_TRANSLATE_NOOP("CommandLine", "V"),
+     QT_TRANSLATE_NOOP("CommandLine", "s --picture: po START při napětí V (-3,0 až 0,8)")},
+    {{"tick"},
+     //: the value of --tick in the usage
+     QT_TRANSLATE_NOOP("CommandLine", "N"),
+     QT_TRANSLATE_NOOP("CommandLine", "s --picture: po N krocích proudu, bez --voltage vzniku")},
+    {{"scale"},
+     //: the value of --scale in the usage
+     QT_TRANSLATE_NOOP("CommandLine", "S"),
+     QT_TRANSLATE_NOOP("CommandLine", "s --picture: měřítko 1 (výchozí), 1,5, 2, 3, nebo 4")},
 };
+
+const QString PictureOption = QStringLiteral("picture");
+const QString VoltageOption = QStringLiteral("voltage");
+const QString TickOption = QStringLiteral("tick");
+const QString ScaleOption = QStringLiteral("scale");
+const QString PictureOptions[] = {PictureOption, VoltageOption, TickOption, ScaleOption};
+
+// The scales a picture is drawn at.
+constexpr qreal PictureScales[] = {1, 1.5, 2, 3, 4};
+// The most ticks of the current a picture is taken after; the current runs
+// round in fewer.
+constexpr int MostCurrentTicks = 1000000;
 
 // Teaches the parser the program's options and, as Qt does, to take -name
 // and --name alike.
@@ -127,8 +181,8 @@ QString CommandLine::desktopId() const
 
 std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arguments)
 {
-    // Qt's options are still among the arguments: only the language and the
-    // answers are read. A language that is no language is refused later, with
+    // Qt's options are still among the arguments: only the language, whether
+    // a display is needed, and the answers are read. A language that is no language is refused later, with
     // the other arguments; the locale's speaks meanwhile.
     QCommandLineParser parser;
     declareOptions(parser);
@@ -136,6 +190,9 @@ std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arg
     const std::optional<Language> named =
         parser.isSet(LanguageOption) ? languageNamed(parser.value(LanguageOption)) : std::nullopt;
     useLanguage(named.value_or(languageFor(uiLanguages_)));
+    // --picture and its options ask for no window; an option without
+    // --picture is refused once Qt has started, on no display either.
+    picture_ = std::ranges::any_of(PictureOptions, [&](const QString& option) { return parser.isSet(option); });
 
     if (parser.isSet(QStringLiteral("version")))
         return TerminalAnswer{0, QStringLiteral("pn-prechod " PN_VERSION "\n"), QString()};
@@ -155,7 +212,62 @@ std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arg
         return refusal(UnknownArgument, parser_.positionalArguments().front());
     if (parser_.isSet(LanguageOption) && !languageNamed(parser_.value(LanguageOption)))
         return refusal(UnknownLanguage, parser_.value(LanguageOption));
+    return readPictureRequest();
+}
+
+// --picture FILE [--voltage V] [--tick N] [--scale S], each value checked.
+std::optional<TerminalAnswer> CommandLine::readPictureRequest()
+{
+    pictureRequest_.reset();
+    if (!parser_.isSet(PictureOption)) {
+        for (const QString& option : {VoltageOption, TickOption, ScaleOption}) {
+            if (parser_.isSet(option))
+                return refusal(OnlyWithPicture, QStringLiteral("--") + option);
+        }
+        return std::nullopt;
+    }
+    if (fullScreen())
+        return TerminalAnswer{2, QString(), text(PictureAndFullScreen)};
+
+    PictureRequest request;
+    request.file = parser_.value(PictureOption);
+    request.pdf = request.file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!request.pdf && !request.file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return refusal(PictureEnding, request.file);
+
+    if (parser_.isSet(VoltageOption)) {
+        const QString volts = parser_.value(VoltageOption);
+        request.position = PositionOfVolts(volts.toStdString());
+        if (!request.position)
+            return refusal(BadVoltage, volts);
+    }
+
+    if (parser_.isSet(TickOption)) {
+        const QString ticks = parser_.value(TickOption);
+        const int most = !request.position           ? FlatBandLevel - EquilibriumBandLevel
+                         : Conducts(*request.position) ? MostCurrentTicks
+                                                       : -1;
+        bool number = false;
+        const int count = ticks.toInt(&number);
+        if (!number || count < 0 || count > most || !ticks.front().isDigit())
+            return refusal(BadTicks, ticks);
+        request.ticks = count;
+    }
+
+    if (parser_.isSet(ScaleOption)) {
+        const QString scale = parser_.value(ScaleOption);
+        bool number = false;
+        request.scale = QString(scale).replace(u',', u'.').toDouble(&number);
+        if (!number || std::ranges::find(PictureScales, request.scale) == std::end(PictureScales))
+            return refusal(BadScale, scale);
+    }
+    pictureRequest_ = request;
     return std::nullopt;
+}
+
+TerminalAnswer CommandLine::pictureNotWritten(const QString& file, const QString& reason)
+{
+    return {1, QString(), text(PictureNotWritten).arg(file, reason)};
 }
 
 QString CommandLine::noDisplayMessage(const QString& display) const

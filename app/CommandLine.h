@@ -6,6 +6,21 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <optional>
+
+// What --picture asks for: the picture of the window in a state, written to
+// a file instead of showing the window.
+struct PictureRequest {
+    QString file;
+    bool pdf = false; // else PNG
+    // The bar's position once the junction has formed; none: no voltage given.
+    std::optional<int> position;
+    // Ticks of the current (with a position), else of the formation after
+    // START; none: not one tick, and without a position the state before START.
+    std::optional<int> ticks;
+    qreal scale = 1;
+};
+
 // The program's command line: its options, its id and version, and the texts
 // it prints on its terminal. The options are declared in one table in
 // CommandLine.cpp; Qt's own options are Qt's, which takes them first.
@@ -22,9 +37,12 @@ public:
     // --help prints the usage and --version the version in it, as
     // QCommandLineParser does: the version wins over the usage.
     std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) override;
-    // Any argument the program does not declare, and a language other than
-    // cs and en, is refused with exit code 2 and one line that names it.
+    // Any argument the program does not declare, a language other than cs and
+    // en, and a bad value of --picture and its options, is refused with exit
+    // code 2 and one line that names it.
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
+    // No display with --picture, nor with its options.
+    bool showsWindow() const override { return !picture_; }
     QString noDisplayMessage(const QString& display) const override;
     QString brokenFontsMessage(const QStringList& problems) const override;
 
@@ -34,8 +52,17 @@ public:
     QString value(const QString& name) const { return parser_.value(name); }
     // Whether the arguments asked for the full-screen view (--full-screen).
     bool fullScreen() const { return isSet(QStringLiteral("full-screen")); }
+    // After readWhatQtLeft: the picture --picture asks for, if it does.
+    const std::optional<PictureRequest>& pictureRequest() const { return pictureRequest_; }
+
+    // The line that says a picture could not be written, and why; exit code 1.
+    static TerminalAnswer pictureNotWritten(const QString& file, const QString& reason);
 
 private:
+    std::optional<TerminalAnswer> readPictureRequest();
+
     QStringList uiLanguages_;
     QCommandLineParser parser_;
+    bool picture_ = false;
+    std::optional<PictureRequest> pictureRequest_;
 };

@@ -1,5 +1,7 @@
 #include "app/Layout.h"
 
+#include "model/Bias.h"
+
 namespace {
 
 constexpr Panel* TForm1::*Window = nullptr;
@@ -133,7 +135,7 @@ const ComponentRecord layout[] = {
     label("Label4", &TForm1::Label4, &TForm1::Panel2, 160, 93, "+", FontId::Polarity),
     label("Label5", &TForm1::Label5, &TForm1::Panel2, 16, 93, "-", FontId::Polarity),
     {.name = "ScrollBar1", .slot = &TForm1::ScrollBar1, .parent = &TForm1::Panel2, .left = 32, .top = 96,
-     .width = 121, .height = 17, .minimum = -30, .maximum = 8, .enabled = false},
+     .width = 121, .height = 17, .minimum = LowestPosition, .maximum = HighestPosition, .enabled = false},
     {.name = "Button1", .slot = &TForm1::Button1, .parent = &TForm1::Panel2, .left = 56, .top = 24, .width = 75,
      .height = 25, .caption = "START", .font = FontId::ButtonText},
 

@@ -9,6 +9,7 @@
 #include "model/BandCurves.h"
 #include "model/Bias.h"
 #include "model/Descriptions.h"
+#include "model/PictureName.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Label.h"
 #include "toolkit/PaintBox.h"
@@ -18,6 +19,8 @@
 #include "toolkit/ScrollBar.h"
 #include "toolkit/Timer.h"
 #include "translations/Language.h"
+
+#include <QAction>
 
 #include <cstddef>
 #include <iterator>
@@ -88,6 +91,7 @@ void place(QWidget* widget, const ComponentRecord& record)
 
 TForm1::TForm1()
 {
+    translateQtTexts();
     setWindowTitle(translated("Window", "P-N přechod"));
     setWindowIcon(programIcon());
     setFont(fontOf(FontId::Window));
@@ -95,6 +99,7 @@ TForm1::TForm1()
     Label1->setCaption(QString::fromStdString(VoltageReadOut(RestPosition, ModelTexts())));
     nameForScreenReaders();
     bindEvents();
+    bindCommands();
     placeWindow(WindowLeft, WindowTop, QSize(ClientWidth, ClientHeight));
     FormCreate();
     describeState();
@@ -107,7 +112,9 @@ void TForm1::createComponents()
         std::visit(Overloaded{
                        [&](Picture* TForm1::*slot) {
                            auto* image = new Picture(parent);
-                           image->setPicture([key = record.picture](qreal ratio) { return picture(key, ratio); }, record.transparent);
+                           // The picture of the stored layout, not the window's own picture.
+                           image->setPicture([key = record.picture](qreal ratio) { return ::picture(key, ratio); },
+                                             record.transparent);
                            place(image, record);
                            this->*slot = image;
                        },
@@ -177,6 +184,36 @@ void TForm1::bindEvents()
     Timer2->onTimer = [this] { Timer2Timer(); };
 }
 
+// The commands a teacher takes the lesson away with, in the order of the
+// context menu. One without a text runs on its keys only; the full-screen
+// command is the form's own, on F11.
+void TForm1::bindCommands()
+{
+    struct CommandRecord {
+        const char* text;
+        QList<QKeySequence> keys;
+        void (TForm1::*run)();
+    };
+    const CommandRecord commands[] = {
+        {QT_TRANSLATE_NOOP("Window", "Kopírovat obrázek"), {Qt::CTRL | Qt::Key_C}, &TForm1::CopyPicture},
+        {QT_TRANSLATE_NOOP("Window", "Uložit obrázek…"), {Qt::CTRL | Qt::Key_S}, &TForm1::SavePicture},
+        {QT_TRANSLATE_NOOP("Window", "Tisknout…"), {Qt::CTRL | Qt::Key_P}, &TForm1::PrintPicture},
+        {QT_TRANSLATE_NOOP("Window", "Celá obrazovka"), {}, nullptr},
+        {QT_TRANSLATE_NOOP("Window", "Nápověda"), {Qt::Key_F1}, &TForm1::ShowHelp},
+        {nullptr, {Qt::Key_Pause, Qt::Key_P}, &TForm1::PauseOrGoOn},
+    };
+    QList<QAction*> menu;
+    for (const CommandRecord& command : commands) {
+        QAction* action =
+            command.run ? addCommand(command.keys, [this, run = command.run] { (this->*run)(); }) : fullScreenCommand();
+        if (command.text) {
+            action->setText(translated("Window", command.text));
+            menu << action;
+        }
+    }
+    setContextMenu(menu);
+}
+
 void TForm1::FormCreate()
 {
     SetStartLevels(State);
@@ -208,13 +245,22 @@ Picture* TForm1::concentrationPicture(ConcentrationChart chart) const
     return this->*chartPictures[static_cast<std::size_t>(chart)].picture;
 }
 
+JunctionStage TForm1::stage() const
+{
+    return State.Started == 0 ? JunctionStage::Apart
+         : Timer2->enabled()  ? JunctionStage::Forming
+                              : JunctionStage::Formed;
+}
+
+QString TForm1::pictureName() const
+{
+    return QString::fromStdString(PictureName(stage(), State.ScrollPosition, ModelTexts()));
+}
+
 void TForm1::describeState()
 {
     const int p = State.ScrollPosition;
-    const JunctionStage stage = State.Started == 0 ? JunctionStage::Apart
-                                : Timer2->enabled() ? JunctionStage::Forming
-                                                    : JunctionStage::Formed;
     describe(ScrollBar1, QString::fromStdString(VoltageText(p, ModelTexts())));
-    describe(PaintBox1, QString::fromStdString(BandDiagramDescription(stage, p, ModelTexts())));
+    describe(PaintBox1, QString::fromStdString(BandDiagramDescription(stage(), p, ModelTexts())));
     describe(PaintBox2, QString::fromStdString(OperatingPointDescription(p, ModelTexts())));
 }

@@ -6,7 +6,9 @@
 #include "toolkit/Form.h"
 
 enum class ConcentrationChart;
+enum class JunctionStage;
 class Canvas;
+class HelpWindow;
 class Label;
 class PaintBox;
 class Panel;
@@ -17,7 +19,8 @@ class Timer;
 
 // The main window: the band diagram panel, the control panel, the circuit
 // panel, the current-voltage graph and the concentration charts, with the
-// handlers of all its events.
+// handlers of all its events, and the commands a teacher takes the lesson
+// away with: copy, save and print its picture, pause, help.
 class TForm1 : public Form {
 public:
     TForm1();
@@ -125,9 +128,35 @@ public:
     void ComputeBandCurves();
     void PlaceCarriers();
 
+    // The window's commands, on their keys and in its context menu.
+    void CopyPicture();  // Ctrl+C
+    void SavePicture();  // Ctrl+S
+    void PrintPicture(); // Ctrl+P
+    void PauseOrGoOn();  // Pause, P
+    void ShowHelp();     // F1
+
+    bool paused() const { return paused_; }
+    // The help window, once F1 has opened it.
+    HelpWindow* help() const { return help_; }
+    // How far the junction has come.
+    JunctionStage stage() const;
+    // The name the picture of the present state is offered under, without its ending.
+    QString pictureName() const;
+
+    // Holds the clocks, so that nothing moves by itself, until as many
+    // releases; STOP, START, the bar and the tick handlers work as ever.
+    void holdClocks();
+    void releaseClocks();
+
+    // The device pixel ratio of the picture that is copied and saved, and of
+    // the bitmaps in a print.
+    static constexpr qreal PictureRatio = 2;
+    static constexpr qreal PrintRatio = 3;
+
 private:
     void createComponents();
     void bindEvents();
+    void bindCommands();
     void nameForScreenReaders();
     // Tells screen readers the present state: the voltage, the band diagram and the operating point.
     void describeState();
@@ -136,4 +165,10 @@ private:
     void stop();
     void moveDepletionEdgeCarriers();
     Picture* concentrationPicture(ConcentrationChart chart) const;
+    void setPaused(bool paused);
+
+    bool paused_ = false;
+    // Where the last picture was saved, for the next.
+    QString saveFolder_;
+    HelpWindow* help_ = nullptr;
 };

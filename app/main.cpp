@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/PictureOfState.h"
 #include "app/TForm1.h"
 #include "toolkit/Application.h"
 
@@ -10,6 +11,12 @@ int main(int argc, char** argv)
     Application application(argc, argv, commandLine);
     application.Initialize();
     application.CreateForm(Form1);
+    if (const auto& request = commandLine.pictureRequest()) {
+        const QString failure = WritePictureOfState(*Form1, *request);
+        if (!failure.isEmpty())
+            answerAndExit(CommandLine::pictureNotWritten(request->file, failure));
+        return 0;
+    }
     if (commandLine.fullScreen())
         Form1->setFullScreenView(true);
     return application.Run();

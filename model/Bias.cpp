@@ -2,6 +2,7 @@
 
 #include "model/TextMark.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -63,4 +64,33 @@ std::string VoltageReadOut(int position, const Translation& translation)
     std::string voltage = position < 0 ? "" : " ";
     voltage += VoltageText(position, translation);
     return WithArguments(translation("Bias", ReadOutFormat), {voltage});
+}
+
+std::optional<int> PositionOfVolts(std::string_view volts)
+{
+    // Sign, whole volts, and the fraction's digits, of which only the first may be other than 0.
+    bool negative = false;
+    if (!volts.empty() && (volts.front() == '-' || volts.front() == '+')) {
+        negative = volts.front() == '-';
+        volts.remove_prefix(1);
+    }
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t point = volts.find_first_of(",.");
+    const std::string_view whole = volts.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : volts.substr(point + 1);
+    if (whole.empty() || whole.size() > 2 || (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    for (std::string_view digits : {whole, fraction}) {
+        for (char c : digits) {
+            if (!isDigit(c))
+                return std::nullopt;
+        }
+    }
+    if (fraction.size() > 1 && fraction.substr(1).find_first_not_of('0') != std::string_view::npos)
+        return std::nullopt;
+    const int tenths = std::stoi(std::string(whole)) * PositionsPerVolt + (fraction.empty() ? 0 : fraction[0] - '0');
+    const int position = negative ? -tenths : tenths;
+    if (position < LowestPosition || position > HighestPosition)
+        return std::nullopt;
+    return position;
 }

@@ -2,13 +2,19 @@
 
 #include "model/Translation.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // What the external voltage decides. A position is the scroll position, the voltage in tenths
 // of a volt, from -30 to 8.
 
 // Positions in one volt: a position is a tenth of a volt.
 inline constexpr int PositionsPerVolt = 10;
+
+// The scroll bar's range: -3.0 V to +0.8 V.
+inline constexpr int LowestPosition = -30;
+inline constexpr int HighestPosition = 8;
 
 // The position before START and after STOP: 0 V.
 inline constexpr int RestPosition = 0;
@@ -71,3 +77,8 @@ std::string VoltageText(int position, const Translation& translation);
 // The voltage read-out, "Vnější napětí: -1,5 V" and the like, "Applied bias: -1.5 V" in English; a
 // position that is not negative has a second space in place of the minus sign.
 std::string VoltageReadOut(int position, const Translation& translation);
+
+// The position of a voltage as a user writes it, in volts with a decimal comma or point and
+// an optional sign: "-1,5", "-1.5", "+0.8", "0", "-3". None where it is no number, or no
+// position of the scroll bar (outside -3.0 to 0.8 V, or between two tenths of a volt).
+std::optional<int> PositionOfVolts(std::string_view volts);

@@ -52,6 +52,8 @@ packages=(
   qt6-base-dev qt6-wayland
   # Qt's translation tools: the build compiles the translations into the program
   qt6-tools-dev qt6-l10n-tools
+  # Qt's own texts in Czech (its dialogs), which the build compiles into the program
+  qt6-translations-l10n
   "$liberation2" fonts-dejavu-core python3-fonttools libfontconfig-dev
   dpkg-dev file
 )

@@ -1,9 +1,14 @@
 #include "toolkit/Form.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -82,16 +87,66 @@ Form::Form()
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(client_);
-    // Qt's menu of scroll commands is in English; the program offers none.
+    // Qt's menu of scroll commands is in English: a right click on a scroll
+    // bar opens the window's menu instead.
     for (QScrollBar* bar : {scrollArea_->horizontalScrollBar(), scrollArea_->verticalScrollBar()})
-        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
 
-    connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this,
-            [this] { setFullScreenView(!inFullScreenView()); });
+    fullScreenCommand_ = addCommand({Qt::Key_F11}, [this] { setFullScreenView(!inFullScreenView()); });
+    fullScreenCommand_->setAutoRepeat(true);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] { setFullScreenView(false); });
+}
+
+QAction* Form::addCommand(const QList<QKeySequence>& keys, std::function<void()> run)
+{
+    auto* command = new QAction(this);
+    command->setShortcuts(keys);
+    command->setAutoRepeat(false);
+    connect(command, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    addAction(command);
+    return command;
+}
+
+void Form::setContextMenu(const QList<QAction*>& commands)
+{
+    delete contextMenu_;
+    contextMenu_ = new QMenu(this);
+    contextMenu_->addActions(commands);
+}
+
+void Form::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (contextMenu_)
+        contextMenu_->popup(event->globalPos());
+    else
+        event->ignore();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    QWidget::changeEvent(event);
+}
+
+QImage Form::picture(qreal ratio) const
+{
+    QImage image(pictureSize_ * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(client_->palette().color(QPalette::Window));
+    client_->render(&image, QPoint(), QRect(QPoint(), pictureSize_));
+    return image;
+}
+
+void Form::drawPicture(QPainter& painter) const
+{
+    painter.fillRect(QRect(QPoint(), pictureSize_), client_->palette().color(QPalette::Window));
+    client_->render(&painter, QPoint(), QRect(QPoint(), pictureSize_));
 }
 
 void Form::placeWindow(int left, int top, QSize clientSize)
@@ -102,6 +157,7 @@ void Form::placeWindow(int left, int top, QSize clientSize)
             extent = extent.expandedTo(QSize(component->geometry().right() + 1, component->geometry().bottom() + 1));
     }
     client_->setMinimumSize(extent);
+    pictureSize_ = clientSize;
     move(left, top);
     resize(clientSize);
 }

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
+class QAction;
 class QGraphicsProxyWidget;
 class QGraphicsView;
+class QMenu;
+class QPainter;
 class QScrollArea;
 
 // A top-level window whose client area holds the components in one fixed
 // pixel space. When the window is smaller than its components, scroll bars
-// appear; they have no context menu.
+// appear; they have no menu of their own.
+//
+// The window's commands run on their keys in the window and in the
+// full-screen view alike; a right click anywhere on the window, or the
+// keyboard's menu key, opens the context menu of those the program lists
+// there, each with its first key shown.
 //
 // F11 switches to the full-screen view and back; Esc also leaves it. In the
 // full-screen view the client area fills the screen, scaled uniformly to the
@@ -29,10 +42,34 @@ public:
     // The full-screen view while it shows, otherwise none.
     QGraphicsView* fullScreenView() const { return view_; }
 
+    // A command of the window that runs on any of the keys, which do not
+    // repeat while held. The program names it (QAction::setText).
+    QAction* addCommand(const QList<QKeySequence>& keys, std::function<void()> run);
+    // The command that switches the full-screen view on F11, which repeats
+    // while held.
+    QAction* fullScreenCommand() const { return fullScreenCommand_; }
+    // The commands of the context menu, in order.
+    void setContextMenu(const QList<QAction*>& commands);
+    QMenu* contextMenu() const { return contextMenu_; }
+
+    // The picture of the client area at its size when the window was placed,
+    // as the window shows it now, drawn at a device pixel ratio: into an
+    // image with that ratio, or on a painter whose units are the client
+    // area's pixels, at the ratio of the painter's device transform. What
+    // lies beyond the components is the client area's colour, whatever the
+    // size of the window and in the full-screen view too.
+    QSize pictureSize() const { return pictureSize_; }
+    QImage picture(qreal ratio) const;
+    void drawPicture(QPainter& painter) const;
+
 protected:
     // Places the window at (left, top) with a client area of the given size,
     // and lets scroll bars show once it is smaller than its components.
     void placeWindow(int left, int top, QSize clientSize);
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A new caption is the window's new name: a screen reader hears it.
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* client_;
@@ -41,4 +78,7 @@ private:
     QGraphicsProxyWidget* proxy_ = nullptr;
     // Where the normal window stood, to return there.
     QRect normalGeometry_;
+    QSize pictureSize_;
+    QAction* fullScreenCommand_;
+    QMenu* contextMenu_ = nullptr;
 };

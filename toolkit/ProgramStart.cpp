@@ -102,6 +102,21 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     messages.held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
+bool isFailure(QtMsgType type)
+{
+    return type == QtCriticalMsg || type == QtFatalMsg;
+}
+
+// Without a window the program speaks only of what fails: Qt's notes on what
+// its offscreen platform leaves out, or on the environment, say nothing to
+// one who asked for a file.
+QtMessageHandler failureHandler = nullptr;
+void passOnFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (isFailure(type))
+        failureHandler(type, context, text);
+}
+
 } // namespace
 
 void answerAndExit(const TerminalAnswer& answer)
@@ -168,6 +183,8 @@ std::unique_ptr<QApplication> startGui(int& argc, char** argv, const ProgramStar
 {
     startMessages().rules = &rules;
     startMessages().display = describeDisplay(argc, argv);
+    if (!rules.showsWindow())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_WIN
     // Glyphs through FreeType, as on Linux, so that text has the same pixels.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -179,7 +196,12 @@ std::unique_ptr<QApplication> startGui(int& argc, char** argv, const ProgramStar
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : std::exchange(startMessages().held, {})) {
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
-        previousHandler(message.type, context, message.text);
+        if (rules.showsWindow() || isFailure(message.type))
+            previousHandler(message.type, context, message.text);
+    }
+    if (!rules.showsWindow()) {
+        failureHandler = previousHandler;
+        qInstallMessageHandler(passOnFailures);
     }
     startMessages().rules = nullptr;
     return application;

@@ -35,6 +35,10 @@ public:
     // Reads the arguments Qt left after taking its own options (the
     // program's name first), and refuses any the program does not know.
     virtual std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) = 0;
+    // Whether the arguments read before Qt started ask for the window on a
+    // display. Without, Qt starts on its offscreen platform, which needs
+    // none, whatever the environment names.
+    virtual bool showsWindow() const { return true; }
     // The lines printed when no display can be reached. `display` names the
     // display that was asked for (such as "DISPLAY=:1"), or is empty when
     // none is named.
@@ -69,7 +73,7 @@ bool saysDisplayUnreachable(const QStringList& messages);
 QString startFailureMessage(const QStringList& messages, const QString& fatal, const ProgramStartRules& rules,
                             const QString& display);
 
-// Starts Qt's GUI under the program's desktop id; Qt takes its own options
-// out of argc and argv. Where Qt cannot start, prints startFailureMessage
+// Starts Qt's GUI under the program's desktop id, offscreen where the rules
+// show no window; Qt takes its own options out of argc and argv. Where Qt cannot start, prints startFailureMessage
 // instead of Qt's abort and ends the program with exit code 1.
 std::unique_ptr<QApplication> startGui(int& argc, char** argv, const ProgramStartRules& rules);

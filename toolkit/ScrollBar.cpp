@@ -16,7 +16,7 @@ ScrollBar::ScrollBar(QWidget* parent, int minimum, int maximum)
     setPageStep(1);
     setValue(0);
     setFocusPolicy(Qt::StrongFocus);
-    setContextMenuPolicy(Qt::PreventContextMenu);
+    setContextMenuPolicy(Qt::NoContextMenu);
     handled_ = value();
     // Every move of the user's (keys, mouse, wheel) is an action: Qt has
     // placed the thumb but not yet stored the value, which it stores, and

@@ -12,7 +12,8 @@
 // jump therefore acts as the single steps it spans, however it comes: Home
 // and End, a fast thumb drag, a middle click in the trough, a value set
 // through accessibility, or setPosition. Arrows, trough clicks, the mouse
-// wheel and line and page keys step by one. A right click does nothing, and
+// wheel and line and page keys step by one. A right click moves nothing and
+// opens no menu of the bar's own, only its window's context menu, and
 // while the bar has the keyboard focus it shows a dotted rectangle in its
 // trough.
 //

@@ -6,6 +6,9 @@ Timer::Timer(QObject* owner, int interval, bool enabled)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
+        // The rest of a held period has run out: full periods from this tick on.
+        if (timer_.interval() != interval_)
+            timer_.start(interval_);
         if (onTimer)
             onTimer();
     });
@@ -14,12 +17,14 @@ Timer::Timer(QObject* owner, int interval, bool enabled)
 
 void Timer::setEnabled(bool enabled)
 {
-    if (enabled == timer_.isActive())
+    if (enabled == enabled_)
         return;
-    if (enabled)
-        timer_.start(interval_);
-    else
+    enabled_ = enabled;
+    rest_ = -1;
+    if (!enabled)
         timer_.stop();
+    else if (!held())
+        run();
 }
 
 void Timer::setInterval(int interval)
@@ -27,6 +32,29 @@ void Timer::setInterval(int interval)
     if (interval == interval_)
         return;
     interval_ = interval;
-    if (timer_.isActive())
-        timer_.start(interval_);
+    rest_ = -1;
+    if (enabled_ && !held())
+        run();
+}
+
+void Timer::hold()
+{
+    if (holds_++ > 0 || !timer_.isActive())
+        return;
+    rest_ = timer_.remainingTime();
+    timer_.stop();
+}
+
+void Timer::release()
+{
+    if (holds_ == 0 || --holds_ > 0)
+        return;
+    if (enabled_)
+        run();
+}
+
+void Timer::run()
+{
+    timer_.start(rest_ >= 0 ? rest_ : interval_);
+    rest_ = -1;
 }

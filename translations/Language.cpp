@@ -1,5 +1,6 @@
 #include "translations/Language.h"
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 #include <QTranslator>
 
@@ -12,11 +13,12 @@ struct LanguageCode {
     Language language;
     QLatin1StringView code;
     const char* translationFile; // built in by qt_add_translations; none for the source language
+    const char* qtTranslationFile; // built in from Qt's translations; none for Qt's own English
 };
 
 constexpr LanguageCode LanguageCodes[] = {
-    {Language::Czech, QLatin1StringView("cs"), nullptr},
-    {Language::English, QLatin1StringView("en"), ":/i18n/pn-prechod_en.qm"},
+    {Language::Czech, QLatin1StringView("cs"), nullptr, ":/i18n/qtbase_cs.qm"},
+    {Language::English, QLatin1StringView("en"), ":/i18n/pn-prechod_en.qm", nullptr},
 };
 
 const LanguageCode& codeOf(Language language)
@@ -30,7 +32,16 @@ const LanguageCode& codeOf(Language language)
 struct LanguageInUse {
     Language language = Language::Czech;
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> qtTranslator;
 };
+
+std::unique_ptr<QTranslator> loaded(const char* file)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QString::fromLatin1(file)))
+        qFatal("The translation %s is missing from the program.", file);
+    return translator;
+}
 
 LanguageInUse& inUse()
 {
@@ -80,10 +91,19 @@ void useLanguage(Language language)
     LanguageInUse& state = inUse();
     state.language = language;
     state.translator.reset();
-    if (const char* file = codeOf(language).translationFile) {
-        state.translator = std::make_unique<QTranslator>();
-        if (!state.translator->load(QString::fromLatin1(file)))
-            qFatal("The translation %s is missing from the program.", file);
+    if (const char* file = codeOf(language).translationFile)
+        state.translator = loaded(file);
+}
+
+void translateQtTexts()
+{
+    LanguageInUse& state = inUse();
+    if (state.qtTranslator)
+        QCoreApplication::removeTranslator(state.qtTranslator.get());
+    state.qtTranslator.reset();
+    if (const char* file = codeOf(state.language).qtTranslationFile) {
+        state.qtTranslator = loaded(file);
+        QCoreApplication::installTranslator(state.qtTranslator.get());
     }
 }
 

@@ -26,6 +26,11 @@ std::optional<Language> languageNamed(QStringView code);
 void useLanguage(Language language);
 Language languageInUse();
 
+// Qt's own texts (its dialogs, the names of keys) in the language in use on
+// the running application, from the translation of Qt built into the
+// program, in place of the one installed before.
+void translateQtTexts();
+
 // A text of the program in the language in use. The source is the Czech text
 // in UTF-8, filed under its context in the translations; lupdate finds the
 // calls of this function as it finds QCoreApplication::translate. Works

@@ -43,10 +43,11 @@ void TForm1::start()
 
 void TForm1::stop()
 {
-    // 1.-3. The button, the clocks and the flag.
+    // 1.-3. The button, the clocks and the flag; a pause ends with the clocks.
     Button1->setCaption("START");
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
+    setPaused(false);
     State.Started = 0;
 
     // 4.-5. The chart before contact and no current.

@@ -3,9 +3,11 @@
 // mouse and the keys, read by a screen reader as in the window, and left
 // again for the window at its place and size.
 
+#include "app/HelpWindow.h"
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
 
+#include "toolkit/PaintBox.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PushButton.h"
 #include "toolkit/ScrollBar.h"
@@ -13,7 +15,10 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -139,6 +144,42 @@ TEST_F(FullScreenViewTest, PicturesAreDrawnAtTheViewsScale)
                 << "a blended colour " << std::hex << colour << " at " << std::dec << x << "," << y;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The teacher's keys and the context menu work in the full-screen view as in the window.
+TEST_F(FullScreenViewTest, TheTeachersToolsWorkInTheView)
+{
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+
+    // The picture is the window's, whatever the view.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QImage golden(QStringLiteral(PN_GOLDEN_DIR "/x2/start.png"));
+    EXPECT_TRUE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32)
+                == golden.convertToFormat(QImage::Format_RGB32));
+
+    press(Qt::Key_P);
+    EXPECT_TRUE(form->paused());
+    press(Qt::Key_Pause);
+    EXPECT_FALSE(form->paused());
+
+    // A right click on the view, over the band diagram.
+    QWidget* viewport = form->fullScreenView()->viewport();
+    const QPoint at = onView(form->PaintBox1, QPoint(100, 100));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    ASSERT_NE(form->contextMenu(), nullptr);
+    EXPECT_TRUE(form->contextMenu()->isVisible());
+    form->contextMenu()->hide();
+
+    press(Qt::Key_F1);
+    ASSERT_NE(form->help(), nullptr);
+    EXPECT_TRUE(form->help()->isVisible());
+    EXPECT_TRUE(form->inFullScreenView());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(Bias, ThresholdsOfConductionAndOfTheCarriersAtRest)
 {
     struct Row {
@@ -105,4 +107,24 @@ TEST(Bias, VoltageTextInTheReadOutsForm)
     };
     for (const Row& row : rows)
         EXPECT_EQ(VoltageText(row.position, Untranslated()), row.text) << "position " << row.position;
+}
+
+TEST(Bias, PositionOfVoltsAsAUserWritesThem)
+{
+    struct Row {
+        const char* volts;
+        std::optional<int> position;
+    };
+    const Row rows[] = {
+        // Each end of the range, with a comma, a point, a sign or none.
+        {"-3,0", -30}, {"-3.0", -30}, {"-3", -30}, {"0,8", 8}, {"+0.8", 8}, {".8", std::nullopt},
+        {"-1,5", -15}, {"-1.5", -15}, {"0", 0},    {"-0", 0},  {"0.0", 0},  {"0,40", 4},
+        // Beyond the ends, between two tenths, and no number.
+        {"-3,1", std::nullopt}, {"0,9", std::nullopt},  {"1", std::nullopt},   {"-30", std::nullopt},
+        {"-1,55", std::nullopt}, {"0,05", std::nullopt}, {"", std::nullopt},    {"-", std::nullopt},
+        {"1,", std::nullopt},    {"0,8 V", std::nullopt}, {"0x1", std::nullopt}, {"--1", std::nullopt},
+        {"0,,5", std::nullopt},  {" 0,5", std::nullopt},  {"123456789012", std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(PositionOfVolts(row.volts), row.position) << '"' << row.volts << '"';
 }

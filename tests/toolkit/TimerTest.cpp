@@ -162,3 +162,84 @@ TEST(Timer, TicksMissedWhileAHandlerRunsAreLost)
     EXPECT_LE(after, 7u) << "the eight ticks missed are not delivered on top of the five due";
     timer.setEnabled(false);
 }
+
+TEST(Timer, AHeldTimerTicksNotAndGoesOnWithTheRestOfItsPeriod)
+{
+    Timer timer(nullptr, 300, false);
+    TickLog log(timer);
+    const qint64 enabled = log.now();
+    timer.setEnabled(true);
+    runFor(100);
+    const qint64 rest = 300 - (log.now() - enabled);
+    timer.hold();
+    ASSERT_TRUE(log.ticks.empty()) << "the first period ended before the hold";
+    runFor(400);
+    EXPECT_TRUE(log.ticks.empty()) << "a tick while held";
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_EQ(timer.interval(), 300);
+
+    const qint64 released = log.now();
+    timer.release();
+    log.waitForTicks(2, 1500);
+    ASSERT_EQ(log.ticks.size(), 2u);
+    // What was left of the period, not a full one.
+    EXPECT_GE(log.ticks[0] - released, rest - 10);
+    EXPECT_LT(log.ticks[0] - released, rest + 80);
+    // Then full periods again.
+    EXPECT_GE(log.ticks[1] - log.ticks[0], 299);
+    timer.setEnabled(false);
+}
+
+TEST(Timer, WhatStartsWhileHeldStartsAFullPeriodAtTheRelease)
+{
+    struct Row {
+        const char* name;
+        bool enabledBefore;
+        std::function<void(Timer&)> write;
+    };
+    const Row rows[] = {
+        {"Enabled", false, [](Timer& timer) { timer.setEnabled(true); }},
+        {"NewInterval", true, [](Timer& timer) { timer.setInterval(200); }},
+        {"DisabledAndEnabledAgain", true, [](Timer& timer) {
+             timer.setEnabled(false);
+             timer.setEnabled(true);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Timer timer(nullptr, 150, row.enabledBefore);
+        TickLog log(timer);
+        runFor(100);
+        timer.hold();
+        row.write(timer);
+        runFor(200);
+        EXPECT_TRUE(log.ticks.empty());
+        const qint64 released = log.now();
+        timer.release();
+        log.waitForTicks(1, 1000);
+        ASSERT_EQ(log.ticks.size(), 1u);
+        EXPECT_GE(log.ticks[0] - released, timer.interval() - 1);
+        timer.setEnabled(false);
+    }
+}
+
+TEST(Timer, HoldsNestAndWritesWhileHeldKeepTheirRules)
+{
+    Timer timer(nullptr, 100, true);
+    TickLog log(timer);
+    timer.hold();
+    timer.hold();
+    // The present values change nothing; disabling stops the timer for good.
+    timer.setEnabled(true);
+    timer.setInterval(100);
+    timer.release();
+    runFor(250);
+    EXPECT_TRUE(log.ticks.empty()) << "one hold is left";
+    EXPECT_TRUE(timer.held());
+    timer.setEnabled(false);
+    timer.release();
+    EXPECT_FALSE(timer.held());
+    runFor(250);
+    EXPECT_TRUE(log.ticks.empty()) << "disabled while held";
+    EXPECT_FALSE(timer.enabled());
+}

@@ -152,17 +152,8 @@ protected:
     }
 
     // The client area at ratio 1 as the window shows it, at another ratio as
-    // the window draws itself at that ratio.
-    QImage picture(qreal ratio) const
-    {
-        if (ratio == 1)
-            return grabClient();
-        QWidget* client = form->client();
-        QImage image(client->size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        client->render(&image);
-        return image;
-    }
+    // the window draws its picture at that ratio (copy, save, --picture).
+    QImage picture(qreal ratio) const { return ratio == 1 ? grabClient() : form->picture(ratio); }
 };
 
 TEST_P(GoldenPicturesTest, WindowMatchesItsGoldenPicture)

@@ -1,0 +1,143 @@
+#include "app/HelpWindow.h"
+#include "app/TForm1.h"
+#include "toolkit/PictureFiles.h"
+#include "translations/Language.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#ifdef QT_PRINTSUPPORT_LIB
+#include <QPrintDialog>
+#include <QPrinter>
+#else
+#include <QDesktopServices>
+#include <QTemporaryFile>
+#include <QUrl>
+#endif
+
+namespace {
+
+QString caption()
+{
+    return translated("Window", "P-N přechod");
+}
+
+// Where the first picture is offered: the user's pictures, else home.
+QString firstSaveFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+void TForm1::CopyPicture()
+{
+    // The client area as it shows now, drawn at twice its size, on the clipboard.
+    QGuiApplication::clipboard()->setImage(picture(PictureRatio));
+}
+
+void TForm1::SavePicture()
+{
+    // 1. The picture the key asked for, as the window shows it now, while the
+    //    lesson goes on behind the dialog.
+    const QImage shown = picture(PictureRatio);
+    const PictureRecording recording = recordPicture(*this, PictureRatio);
+
+    // 2. The desktop's own save dialog offers a name that says the state, in
+    //    the folder of the last save; a name without an ending takes the one
+    //    of the type chosen.
+    const QString png = translated("Window", "Obrázek PNG (*.png)");
+    const QString pdf = translated("Window", "Dokument PDF (*.pdf)");
+    const QString folder = saveFolder_.isEmpty() ? firstSaveFolder() : saveFolder_;
+    QFileDialog dialog(this, translated("Window", "Uložit obrázek"), QDir(folder).filePath(pictureName() + ".png"),
+                       png + ";;" + pdf);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+    });
+
+    // 3. Nothing is written unless the user confirms.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+
+    // 4. PDF where the name ends in .pdf, else PNG, written whole or not at all.
+    const bool asPdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    const QString failure = writeWhole(path, asPdf ? pdfFile(recording, caption()) : pngFile(shown));
+
+    // 5. The next picture is offered in the same folder. A failed write says
+    //    so; the lesson, and a file that had the name, stay as they were.
+    if (failure.isEmpty())
+        saveFolder_ = QFileInfo(path).absolutePath();
+    else
+        QMessageBox::warning(this, caption(),
+                             translated("Window", "Obrázek se nepodařilo uložit do souboru %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), failure));
+}
+
+#ifdef QT_PRINTSUPPORT_LIB
+void TForm1::PrintPicture()
+{
+    // 1. The picture the key asked for, while the lesson goes on behind the dialog.
+    const PictureRecording recording = recordPicture(*this, PrintRatio);
+
+    // 2. The desktop's print dialog, for a page across, at 300 dots to the inch.
+    QPrinter printer;
+    printer.setResolution(300);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(pictureName());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(translated("Window", "Tisk obrázku"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // 3. The picture as large as fits the page.
+    printFitted(recording, printer);
+}
+#else
+void TForm1::PrintPicture()
+{
+    // Qt is built here without its print support: the system's PDF viewer prints.
+
+    // 1. The PDF of the picture in the temporary folder, under a new name
+    //    that says the state.
+    QTemporaryFile file(QDir::temp().filePath(pictureName() + QStringLiteral("-XXXXXX.pdf")));
+    file.setAutoRemove(false);
+    QString failure = file.open() ? QString() : file.errorString();
+    const QString path = file.fileName();
+    file.close();
+    if (failure.isEmpty())
+        failure = writeWhole(path, pdfFile(recordPicture(*this, PictureRatio), caption()));
+    if (!failure.isEmpty()) {
+        QFile::remove(path);
+        QMessageBox::warning(this, caption(),
+                             translated("Window", "Obrázek k tisku se nepodařilo zapsat do souboru %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), failure));
+        return;
+    }
+
+    // 2. The system's PDF viewer opens it and prints it; where none opens,
+    //    the user is told where the file is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMessageBox::information(
+            this, caption(),
+            translated("Window", "Obrázek k tisku je v souboru %1. Otevřete jej v prohlížeči PDF a vytiskněte.")
+                .arg(QDir::toNativeSeparators(path)));
+}
+#endif
+
+void TForm1::ShowHelp()
+{
+    // The help window in the window's language, made once, in front.
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}

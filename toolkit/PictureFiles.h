@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPicture>
+#include <QSize>
+#include <QString>
+
+class Form;
+#ifdef QT_PRINTSUPPORT_LIB
+class QPrinter;
+#endif
+
+// The picture of a form in the files and on the paper that a user takes it
+// away on.
+
+// The form's picture as it shows now, kept as drawing commands to be written
+// or printed later: lines stay lines and text stays text; the bitmaps are
+// drawn at the ratio.
+struct PictureRecording {
+    QPicture commands; // in device pixels at the ratio
+    QSize size;        // in the form's pixels
+    qreal ratio = 1;
+};
+PictureRecording recordPicture(const Form& form, qreal ratio);
+
+// A PNG file of a picture.
+QByteArray pngFile(const QImage& picture);
+
+// A PDF file of one page the size of the picture at 96 of the form's pixels
+// to the inch.
+QByteArray pdfFile(const PictureRecording& recording, const QString& title);
+
+// Writes the file whole or not at all: the contents go to a new file beside
+// it, which replaces it only once it is complete. Returns an empty text when
+// written, else the reason the file is not written.
+QString writeWhole(const QString& path, const QByteArray& contents);
+
+#ifdef QT_PRINTSUPPORT_LIB
+// Prints the picture on one page, as large as fits its printable area, centred.
+void printFitted(const PictureRecording& recording, QPrinter& printer);
+#endif
