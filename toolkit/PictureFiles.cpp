@@ -20,10 +20,13 @@ namespace {
 constexpr int PixelsPerInch = 96;
 
 // Plays the recording on a painter whose unit is one pixel of the form.
+// Qt scales a picture played on a device from the resolution it was recorded
+// at to the device's; the recording's unit is already the painter's.
 void play(const PictureRecording& recording, QPainter& painter)
 {
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.scale(1 / recording.ratio, 1 / recording.ratio);
+    const qreal scale = qreal(recording.commands.logicalDpiX()) / painter.device()->logicalDpiX() / recording.ratio;
+    painter.scale(scale, scale);
     painter.drawPicture(0, 0, recording.commands);
 }
 
@@ -73,15 +76,21 @@ QString writeWhole(const QString& path, const QByteArray& contents)
     return QString();
 }
 
+void drawFitted(const PictureRecording& recording, QPainter& painter, const QSizeF& area)
+{
+    const QSizeF picture = recording.size;
+    const qreal scale = std::min(area.width() / picture.width(), area.height() / picture.height());
+    painter.save();
+    painter.translate((area.width() - picture.width() * scale) / 2, (area.height() - picture.height() * scale) / 2);
+    painter.scale(scale, scale);
+    play(recording, painter);
+    painter.restore();
+}
+
 #ifdef QT_PRINTSUPPORT_LIB
 void printFitted(const PictureRecording& recording, QPrinter& printer)
 {
     QPainter painter(&printer);
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const QSizeF picture = recording.size;
-    const qreal scale = std::min(page.width() / picture.width(), page.height() / picture.height());
-    painter.translate((page.width() - picture.width() * scale) / 2, (page.height() - picture.height() * scale) / 2);
-    painter.scale(scale, scale);
-    play(recording, painter);
+    drawFitted(recording, painter, printer.pageLayout().paintRectPixels(printer.resolution()).size());
 }
 #endif

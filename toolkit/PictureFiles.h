@@ -7,6 +7,7 @@
 #include <QString>
 
 class Form;
+class QPainter;
 #ifdef QT_PRINTSUPPORT_LIB
 class QPrinter;
 #endif
@@ -35,6 +36,10 @@ QByteArray pdfFile(const PictureRecording& recording, const QString& title);
 // it, which replaces it only once it is complete. Returns an empty text when
 // written, else the reason the file is not written.
 QString writeWhole(const QString& path, const QByteArray& contents);
+
+// Draws the picture as large as fits an area of the painter's device, whose
+// top-left corner is at the painter's origin, centred in it.
+void drawFitted(const PictureRecording& recording, QPainter& painter, const QSizeF& area);
 
 #ifdef QT_PRINTSUPPORT_LIB
 // Prints the picture on one page, as large as fits its printable area, centred.

@@ -1,11 +1,13 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/Panel.h"
 #include "toolkit/PictureFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,17 +25,33 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-// A form of 200 x 100 pixels with one label.
+// A form of 200 x 100 pixels, a red panel over all of it but a white rim of
+// 10 pixels, and a label on the panel.
 class LabelForm : public Form {
 public:
     LabelForm()
     {
-        auto* label = new Label(client());
+        auto* panel = new Panel(client(), Qt::red, 0);
+        panel->setGeometry(10, 10, 180, 80);
+        auto* label = new Label(panel);
         label->move(10, 10);
         label->setCaption(QStringLiteral("Vnější napětí"));
         placeWindow(0, 0, QSize(200, 100));
     }
 };
+
+// The rectangle of an image's red pixels.
+QRect redArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 0, 0))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
 
 // The page's size in points, from the PDF's one MediaBox.
 QSizeF pageOf(const QByteArray& pdf)
@@ -96,6 +114,32 @@ TEST(PictureFiles, APdfIsOnePageOfThePicturesSizeWithItsTextAsText)
         EXPECT_NEAR(page.height(), 75, 1);
         EXPECT_TRUE(pdf.contains("/FontFile2")) << "the label's face is embedded, its text is text";
         EXPECT_FALSE(pdf.contains("/DCTDecode")) << "a bitmap compressed with loss";
+    }
+}
+
+// On a device of any resolution, such as a printer's page: the picture of
+// 200 x 100 fitted to 900 x 300 device pixels is 600 x 300, centred across.
+TEST(PictureFiles, APictureIsFittedToTheAreaOfADeviceOfAnyResolution)
+{
+    LabelForm form;
+    form.show();
+    const PictureRecording recording = recordPicture(form, 3);
+    for (const int dotsPerInch : {96, 300, 1200}) {
+        SCOPED_TRACE(dotsPerInch);
+        QImage page(1000, 400, QImage::Format_RGB32);
+        page.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        page.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.translate(50, 50);
+        drawFitted(recording, painter, QSizeF(900, 300));
+        painter.end();
+        // The panel, 10 pixels in from each edge of the picture: 30 pixels at 3 to 1.
+        const QRect red = redArea(page);
+        EXPECT_NEAR(red.left(), 50 + 150 + 30, 1);
+        EXPECT_NEAR(red.top(), 50 + 30, 1);
+        EXPECT_NEAR(red.width(), 540, 2);
+        EXPECT_NEAR(red.height(), 240, 2);
     }
 }
 
