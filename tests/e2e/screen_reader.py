@@ -7,10 +7,14 @@ label, the scroll bar's value, the descriptions of the scroll bar, the band
 diagram, the current-voltage graph and the concentration chart shown, that
 each change is announced exactly once however far the voltage jumps, and
 that no showing leaf is unnamed. Prints what it read in each state.
+Then, with keys pressed through the X server: the context menu's commands
+as menu items, the pause and its end heard as the window's new name, and the
+help window with its text.
 
 Usage: screen_reader.py [cs|en]: the language the window speaks, Czech if none.
 """
 
+import subprocess
 import sys
 import time
 
@@ -20,6 +24,10 @@ from gi.repository import GLib
 # What a screen reader finds in each language of the program.
 CZECH = {
     "caption": "P-N přechod",
+    "paused": "P-N přechod – pozastaveno",
+    "menu": ["Kopírovat obrázek", "Uložit obrázek…", "Tisknout…", "Celá obrazovka", "Nápověda"],
+    "help": "Nápověda – P-N přechod",
+    "help text": "Ochuzená vrstva",
     "read-out": "Vnější napětí: {sign}{voltage}",
     "read-out start": "Vnější napětí:",
     "scroll bar": "Vnější napětí",
@@ -57,6 +65,10 @@ CZECH = {
 
 ENGLISH = {
     "caption": "P-N junction",
+    "paused": "P-N junction – paused",
+    "menu": ["Copy picture", "Save picture…", "Print…", "Full screen", "Help"],
+    "help": "Help – P-N junction",
+    "help text": "Depletion layer",
     "read-out": "Applied bias: {sign}{voltage}",
     "read-out start": "Applied bias:",
     "scroll bar": "Applied voltage",
@@ -226,6 +238,89 @@ class Window:
             fail("%s: %d %s from %s, expected %d" % (state, count, kind, source.name, times))
 
 
+def find_window_named(name):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None:
+            continue
+        for window in application:
+            if window is not None and window.name == name and showing(window):
+                return window
+    return None
+
+
+def x_window_named(name):
+    """The X window with the caption, once the X server shows it. (xdotool
+    matches a caption byte by byte in the C locale: any letter beyond ASCII
+    matches any bytes.)"""
+    pattern = "^%s$" % "".join(c if ord(c) < 128 else ".*" for c in name)
+
+    def search():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+    return wait_for("an X window named %r" % name, search)
+
+
+def press(x_window, *keys):
+    """Presses keys on the X window, as the user does."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window, "key", "--delay", "30", *keys], check=True)
+
+
+def check_teachers_tools(window):
+    """The context menu, the pause and the help, reached with the keys."""
+    x_window = x_window_named(TEXTS["caption"])
+    if x_window is None:
+        return
+
+    # The menu key opens the context menu; a screen reader hears each command
+    # the arrow keys move to as a focused menu item.
+    del heard[:]
+    press(x_window, "Menu")
+    items = []
+    for _ in TEXTS["menu"]:
+        press(x_window, "Down")
+        item = wait_for("a menu item focused", lambda: next(
+            (origin for (type_, origin) in heard if type_ == "object:state-changed:focused"
+             and origin.getRole() == pyatspi.ROLE_MENU_ITEM and origin.name not in items), None))
+        if item is None:
+            break
+        items.append(item.name)
+    print("== context menu: %s" % ", ".join(items))
+    if items != TEXTS["menu"]:
+        fail("the context menu reads %r" % items)
+    press(x_window, "Escape")
+
+    # P pauses, and the same key goes on: the window's name says so, and is heard.
+    for name in (TEXTS["paused"], TEXTS["caption"]):
+        del heard[:]
+        press(x_window, "p")
+        if wait_for("the window named %r" % name, lambda: window.frame.name == name):
+            print("== caption: %s" % name)
+        wait_for("the window's new name heard", lambda: any(
+            type_ == "object:property-change:accessible-name" and origin == window.frame for (type_, origin) in heard))
+
+    # F1 opens the help, which a screen reader reads; Esc closes it.
+    press(x_window, "F1")
+    help_window = wait_for("the help window", lambda: find_window_named(TEXTS["help"]))
+    if help_window is not None:
+        texts = pyatspi.findAllDescendants(help_window, lambda a: TEXTS["help text"] in text_of(a))
+        print("== help: %s" % ("its text is read" if texts else "no text read"))
+        if not texts:
+            fail("the help window has no text that reads %r" % TEXTS["help text"])
+        help_x = x_window_named(TEXTS["help"])
+        if help_x is not None:
+            press(help_x, "Escape")
+            wait_for("the help window to close", lambda: find_window_named(TEXTS["help"]) is None)
+
+
+def text_of(accessible):
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, text.characterCount)
+
+
 def main():
     frame = wait_for("a window named %r" % TEXTS["caption"], find_window)
     if frame is None:
@@ -236,7 +331,8 @@ def main():
     # listeners asynchronously; give it a moment.
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description",
-                                           "object:property-change:accessible-value")
+                                           "object:property-change:accessible-value",
+                                           "object:state-changed:focused")
     deadline = time.monotonic() + 0.5
     while time.monotonic() < deadline:
         pump()
@@ -281,6 +377,7 @@ def main():
                                ("value", window.scroll_bar)):
             window.expect_heard(state, change, source)
 
+    check_teachers_tools(window)
     return 1 if failures else 0
 
 

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The teacher's tools of the real program in a fresh X server, used as a
+# teacher uses them: mouse clicks and key presses through the X server.
+# After START and fifteen clicks on the scroll bar's left arrow (-1,5 V):
+#   Ctrl+C   the X clipboard holds the picture of -1,5 V at twice its size;
+#   Ctrl+S   Qt's own save dialog, in Czech, offers pn-prechod-minus-1-5-V.png;
+#            a path typed and Return write that picture, and a .pdf name a PDF;
+#   P, Pause the caption says the lesson is paused, and then no more;
+#   F1, Esc  the help window opens and closes.
+# Closed as a window manager closes it, the program ends with exit code 0.
+#
+#   teacher_tools.sh PROGRAM CLOSE_WINDOW WINDOW_SHOT CLIPBOARD_PICTURE SAME_PICTURE GOLDEN_FOLDER
+set -euo pipefail
+program=$1
+close_window=$2
+window_shot=$3
+clipboard_picture=$4
+same_picture=$5
+golden=$6
+caption="P-N přechod"
+unset LANGUAGE LC_ALL LC_MESSAGES QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
+export LANG=C.UTF-8
+
+kept="$PWD/teacher_tools_shots"
+rm -rf "$kept"
+mkdir -p "$kept"
+fail() {
+  echo "FAIL: $*" >&2
+  echo "screenshots and messages kept in $kept" >&2
+  exit 1
+}
+
+. "$(dirname "$0")/../support/xvfb.sh"
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+start_xvfb
+
+# Waits up to 10 s for a visible window with the caption; prints its id.
+find_window() {
+  local found=""
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 10 s until no visible window has the caption.
+window_gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$program" 2>"$kept/program.log" &
+program_pid=$!
+window=$(find_window "$caption") || fail "no window with the caption \"$caption\""
+
+# Takes screenshots until the window shows the golden picture, for at most 20 s.
+await() {
+  local step=$1 name=$2 out
+  local deadline=$((SECONDS + 20))
+  while :; do
+    "$window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
+    out=$("$same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
+    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
+    sleep 0.2
+  done
+  echo "$step: the window shows $name"
+}
+press() {
+  xdotool windowfocus --sync "$1" key --delay 30 "${@:2}"
+}
+
+# START, the formation, and the scroll bar's left arrow clicked fifteen
+# times; the mouse then gives the button its focus back, pressed on it and
+# released off it, which is no click, as the golden pictures show it.
+xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
+await 1-formed formation_tick_7
+xdotool mousemove --window "$window" 32 392
+for _ in $(seq 1 15); do
+  xdotool click 1
+  sleep 0.1
+done
+xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
+await 2-minus-1.5V minus_1_5_V
+
+press "$window" ctrl+c
+"$clipboard_picture" "$kept/3-copied.png" || fail "Ctrl+C: nothing on the clipboard"
+out=$("$same_picture" "$kept/3-copied.png" "$kept/3-copied.diff.png" "$golden/x2/minus_1_5_V.png") \
+  || fail "Ctrl+C: $out"
+echo "3-copied: the clipboard holds the picture of -1,5 V at twice its size"
+
+# Ctrl+S, a path typed over the name offered, and Return.
+save_as() {
+  local step=$1 file=$2
+  press "$window" ctrl+s
+  local dialog
+  dialog=$(find_window "Uložit obrázek") || fail "$step: no save dialog"
+  press "$dialog" ctrl+a
+  xdotool type --delay 20 "$file"
+  press "$dialog" Return
+  window_gone "Uložit obrázek" || fail "$step: the save dialog stayed open"
+  [ -s "$file" ] || fail "$step: nothing written to $file"
+}
+save_as 4-saved "$kept/4-saved.png"
+out=$("$same_picture" "$kept/4-saved.png" "$kept/4-saved.diff.png" "$golden/x2/minus_1_5_V.png") \
+  || fail "Ctrl+S: $out"
+echo "4-saved: the file holds the picture of -1,5 V at twice its size"
+save_as 5-saved-pdf "$kept/5-saved.pdf"
+[ "$(head -c 5 "$kept/5-saved.pdf")" = "%PDF-" ] || fail "Ctrl+S: $kept/5-saved.pdf is no PDF"
+echo "5-saved-pdf: a PDF"
+
+for key in p Pause; do
+  press "$window" "$key"
+  [ "$(xdotool getwindowname "$window")" = "$caption – pozastaveno" ] || fail "$key: the caption does not say paused"
+  press "$window" "$key"
+  [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "$key again: the caption still says paused"
+  echo "6-$key: pauses and goes on"
+done
+
+press "$window" F1
+help=$(find_window "Nápověda – $caption") || fail "F1: no help window"
+press "$help" Escape
+window_gone "Nápověda – $caption" || fail "Esc: the help window stayed open"
+echo "7-help: F1 opens it, Esc closes it"
+
+"$close_window" "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
+if grep -q -e "Sanitizer" -e "runtime error:" "$kept/program.log"; then
+  fail "the sanitizers reported errors (in $kept/program.log)"
+fi
+echo "closed with exit code 0"
+rm -rf "$kept"
