@@ -25,7 +25,7 @@ qt=$(bash "$root/scripts/windows/build-qt.sh")
 # 3. The tools that run on this machine during the build and the tests: the
 #    icon drawer, and the screenshot and close tools of the X server.
 cmake -S "$root" -B "$build/host" -G Ninja -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build/host" --target write_program_icon window_shot close_window same_picture
+cmake --build "$build/host" --target write_program_icon window_shot close_window same_picture clipboard_picture
 
 # 4. The program and its tests for Windows.
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \

@@ -15,7 +15,6 @@
 #include <QPrinter>
 #else
 #include <QDesktopServices>
-#include <QTemporaryFile>
 #include <QUrl>
 #endif
 
@@ -105,17 +104,14 @@ void TForm1::PrintPicture()
 {
     // Qt is built here without its print support: the system's PDF viewer prints.
 
-    // 1. The PDF of the picture in the temporary folder, under a new name
-    //    that says the state.
-    QTemporaryFile file(QDir::temp().filePath(pictureName() + QStringLiteral("-XXXXXX.pdf")));
-    file.setAutoRemove(false);
-    QString failure = file.open() ? QString() : file.errorString();
-    const QString path = file.fileName();
-    file.close();
-    if (failure.isEmpty())
-        failure = writeWhole(path, pdfFile(recordPicture(*this, PictureRatio), caption()));
+    // 1. The PDF of the picture in the temporary folder, under a name that
+    //    says the state and that no file has yet (a viewer may hold the last).
+    const QDir temporary = QDir::temp();
+    QString path = temporary.filePath(pictureName() + QStringLiteral(".pdf"));
+    for (int next = 2; QFileInfo::exists(path); ++next)
+        path = temporary.filePath(pictureName() + QStringLiteral("-%1.pdf").arg(next));
+    const QString failure = writeWhole(path, pdfFile(recordPicture(*this, PictureRatio), caption()));
     if (!failure.isEmpty()) {
-        QFile::remove(path);
         QMessageBox::warning(this, caption(),
                              translated("Window", "Obrázek k tisku se nepodařilo zapsat do souboru %1: %2")
                                  .arg(QDir::toNativeSeparators(path), failure));

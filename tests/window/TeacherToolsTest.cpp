@@ -25,8 +25,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#ifdef QT_PRINTSUPPORT_LIB
 #include <QPrintDialog>
 #include <QPrinter>
+#endif
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +213,7 @@ TEST_F(TeacherToolsTest, ThePictureSavedIsTheOneTheKeyAskedFor)
     EXPECT_EQ(form->State.FlowPhase, 6);
 }
 
+#ifdef QT_PRINTSUPPORT_LIB
 TEST_F(TeacherToolsTest, CtrlPPrintsThePictureOnThePrinterChosen)
 {
     reachMinus15(*form);
@@ -235,6 +238,8 @@ TEST_F(TeacherToolsTest, CtrlPPrintsThePictureOnThePrinterChosen)
     EXPECT_TRUE(contents.startsWith("%PDF-"));
     EXPECT_TRUE(contents.contains("/FontFile2")) << "the text printed as text";
 }
+
+#endif
 
 // Right clicks on every kind of component and on the panels between them.
 TEST_F(TeacherToolsTest, ARightClickAnywhereOpensTheContextMenu)

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The teacher's tools of the Windows program under Wine, used as a teacher
+# uses them: mouse clicks and key presses through the X server. After START
+# and fifteen clicks on the scroll bar's left arrow (-1,5 V):
+#   Ctrl+C   Wine's clipboard, as the X server shows it, holds the picture of
+#            -1,5 V at twice its size;
+#   Ctrl+S   Wine's save dialog, titled in Czech; a path typed and Return
+#            write that picture as PNG, and with the PDF type chosen a PDF;
+#   P        the caption says the lesson is paused, and P again no more;
+#   F1, Esc  the help window opens and closes.
+# Closed as a window manager closes it, the program ends with exit code 0.
+#
+#   teacher_tools.sh PROGRAM.exe HOST_TEST_TOOLS GOLDEN_FOLDER
+set -euo pipefail
+program=$1
+tools=$2
+golden=$3
+caption="P-N přechod"
+. "$(dirname "$0")/wine_session.sh"
+
+kept="$PWD/teacher_tools_under_wine_shots"
+rm -rf "$kept"
+mkdir -p "$kept"
+
+start_wine_session
+
+# Waits up to 30 s for a visible window with the caption; prints its id.
+find_window() {
+  local found=""
+  for _ in $(seq 1 300); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+window_gone() {
+  for _ in $(seq 1 300); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+press() {
+  xdotool windowfocus --sync "$1" key --delay 50 "${@:2}"
+}
+# Takes screenshots until the window shows the golden picture, for at most the given seconds.
+await() {
+  local step=$1 limit=$2 name=$3 out
+  local deadline=$((SECONDS + limit))
+  while :; do
+    "$tools/window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
+    out=$("$tools/same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
+    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
+    sleep 0.2
+  done
+  echo "$step: the window shows $name"
+}
+
+# Wine's own save dialog needs a font, and Wine here has none of its own: it
+# may take the machine's, which change no pixel of the program's window (the
+# golden pictures below show it). Wine's Windows speaks the host's locale,
+# English in the C locale of a test.
+unset FONTCONFIG_FILE
+wine "$program" --language cs >"$kept/program.log" 2>&1 &
+program_pid=$!
+window=$(find_window "$caption") || fail "no window with the caption \"$caption\""
+
+await 1-start 20 start
+xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
+await 2-formed 20 formation_tick_7
+xdotool mousemove --window "$window" 32 392
+for _ in $(seq 1 15); do
+  xdotool click 1
+  sleep 0.1
+done
+xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
+await 3-minus-1.5V 10 minus_1_5_V
+
+press "$window" ctrl+c
+"$tools/clipboard_picture" "$kept/4-copied.png" || fail "Ctrl+C: no picture on the clipboard"
+out=$("$tools/same_picture" "$kept/4-copied.png" "$kept/4-copied.diff.png" "$golden/x2/minus_1_5_V.png") \
+  || fail "Ctrl+C: $out"
+echo "4-copied: the clipboard holds the picture of -1,5 V at twice its size"
+
+# Ctrl+S, a Windows path without an ending typed over the name offered, the
+# type of file chosen with the keys (Tab to its list, Down for each next
+# type), and Return: the dialog gives the name the type's ending.
+save_as() {
+  local step=$1 file=$2 type_downs=$3
+  press "$window" ctrl+s
+  local dialog
+  dialog=$(find_window "Uložit obrázek") || fail "$step: no save dialog"
+  sleep 1
+  # The name field holds the name offered; End and Shift+Home select it all.
+  press "$dialog" End shift+Home
+  xdotool type --delay 30 "$(winepath -w "${file%.*}")"
+  if [ "$type_downs" -gt 0 ]; then
+    xdotool key --delay 100 Tab
+    for _ in $(seq 1 "$type_downs"); do xdotool key --delay 100 Down; done
+  fi
+  press "$dialog" Return
+  window_gone "Uložit obrázek" || fail "$step: the save dialog stayed open"
+  for _ in $(seq 1 100); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  fail "$step: nothing written to $file: $(ls "$kept")"
+}
+save_as 5-saved "$kept/5-saved.png" 0
+out=$("$tools/same_picture" "$kept/5-saved.png" "$kept/5-saved.diff.png" "$golden/x2/minus_1_5_V.png") \
+  || fail "Ctrl+S: $out"
+echo "5-saved: the file holds the picture of -1,5 V at twice its size"
+save_as 6-saved-pdf "$kept/6-saved.pdf" 1
+[ "$(head -c 5 "$kept/6-saved.pdf")" = "%PDF-" ] || fail "Ctrl+S: $kept/6-saved.pdf is no PDF"
+echo "6-saved-pdf: a PDF"
+
+press "$window" p
+[ "$(xdotool getwindowname "$window")" = "$caption – pozastaveno" ] || fail "P: the caption does not say paused"
+press "$window" p
+[ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "P again: the caption still says paused"
+echo "7-pause: P pauses and goes on"
+
+press "$window" F1
+help=$(find_window "Nápověda – $caption") || fail "F1: no help window"
+press "$help" Escape
+window_gone "Nápověda – $caption" || fail "Esc: the help window stayed open"
+echo "8-help: F1 opens it, Esc closes it"
+
+"$tools/close_window" "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
+echo "closed with exit code 0"
+rm -rf "$kept"
