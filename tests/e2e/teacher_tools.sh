@@ -74,6 +74,14 @@ await() {
   done
   echo "$step: the window shows $name"
 }
+# Waits up to 10 s until the window has the caption.
+has_caption() {
+  for _ in $(seq 1 100); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 press() {
   xdotool windowfocus --sync "$1" key --delay 30 "${@:2}"
 }
@@ -103,11 +111,18 @@ save_as() {
   press "$window" ctrl+s
   local dialog
   dialog=$(find_window "Uložit obrázek") || fail "$step: no save dialog"
+  # The dialog takes keys once it has laid out its fields.
+  sleep 1
   press "$dialog" ctrl+a
   xdotool type --delay 20 "$file"
+  "$window_shot" "$dialog" "$kept/$step-dialog.png" >/dev/null || true
   press "$dialog" Return
   window_gone "Uložit obrázek" || fail "$step: the save dialog stayed open"
-  [ -s "$file" ] || fail "$step: nothing written to $file"
+  for _ in $(seq 1 100); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  fail "$step: nothing written to $file (the dialog as typed in: $kept/$step-dialog.png)"
 }
 save_as 4-saved "$kept/4-saved.png"
 out=$("$same_picture" "$kept/4-saved.png" "$kept/4-saved.diff.png" "$golden/x2/minus_1_5_V.png") \
@@ -119,9 +134,9 @@ echo "5-saved-pdf: a PDF"
 
 for key in p Pause; do
   press "$window" "$key"
-  [ "$(xdotool getwindowname "$window")" = "$caption – pozastaveno" ] || fail "$key: the caption does not say paused"
+  has_caption "$window" "$caption – pozastaveno" || fail "$key: the caption does not say paused"
   press "$window" "$key"
-  [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "$key again: the caption still says paused"
+  has_caption "$window" "$caption" || fail "$key again: the caption still says paused"
   echo "6-$key: pauses and goes on"
 done
 

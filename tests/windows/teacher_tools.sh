@@ -41,6 +41,14 @@ window_gone() {
   done
   return 1
 }
+# Waits up to 10 s until the window has the caption.
+has_caption() {
+  for _ in $(seq 1 100); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 press() {
   xdotool windowfocus --sync "$1" key --delay 50 "${@:2}"
 }
@@ -116,9 +124,9 @@ save_as 6-saved-pdf "$kept/6-saved.pdf" 1
 echo "6-saved-pdf: a PDF"
 
 press "$window" p
-[ "$(xdotool getwindowname "$window")" = "$caption – pozastaveno" ] || fail "P: the caption does not say paused"
+has_caption "$window" "$caption – pozastaveno" || fail "P: the caption does not say paused"
 press "$window" p
-[ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "P again: the caption still says paused"
+has_caption "$window" "$caption" || fail "P again: the caption still says paused"
 echo "7-pause: P pauses and goes on"
 
 press "$window" F1
