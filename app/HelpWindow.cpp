@@ -123,6 +123,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     QFont font = programFont(ProgramFace::Sans);
     font.setPixelSize(TextPixels);
     text_->setFont(font);
+    text_->document()->setDocumentMargin(TextPixels);
     text_->setHtml(helpText());
     text_->setAccessibleName(translated("Help", "Nápověda"));
     auto* layout = new QVBoxLayout(this);
