@@ -65,20 +65,6 @@ A teaching simulation of a semiconductor P-N junction.
 </translation>
     </message>
     <message>
-        <source>
-Bez volby --language mluví program prvním jazykem uživatele, který zná:
-česky (i pro slovenštinu), nebo anglicky; podle LANGUAGE a národního
-prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.
-Přijímá i standardní volby Qt, například -display a -platform.
-</source>
-        <translation>
-Without --language the program speaks the first of the user&apos;s languages
-it knows: Czech (also for Slovak) or English, as LANGUAGE and the locale
-list them. Users of other languages get English, the C and POSIX locales Czech.
-Qt&apos;s standard options, such as -display and -platform, are accepted too.
-</translation>
-    </message>
-    <message>
         <source>pn-prechod: %1; viz „pn-prechod --help“.
 </source>
         <extracomment>%1: what Qt&apos;s command-line parser found wrong</extracomment>
@@ -105,24 +91,6 @@ Qt&apos;s standard options, such as -display and -platform, are accepted too.
     <message>
         <source>otevře se přes celou obrazovku (F11 přepíná, Esc ukončí)</source>
         <translation>start in full screen (F11 toggles, Esc exits)</translation>
-    </message>
-    <message>
-        <source>
-Bez volby --language mluví program jazykem národního prostředí:
-v anglickém anglicky, v každém jiném česky.
-Přijímá i standardní volby Qt, například -display a -platform.
-
-Obrázek pro pracovní list, bez okna a bez displeje:
-  pn-prechod --picture zaverny-smer.png --voltage -1,5 --scale 2
-</source>
-        <translation>
-Without --language the program speaks the language of the locale:
-English in an English one, Czech in any other.
-Qt&apos;s standard options, such as -display and -platform, are accepted too.
-
-A picture for a worksheet, without a window and without a display:
-  pn-prechod --picture reverse-bias.png --voltage -1.5 --scale 2
-</translation>
     </message>
     <message>
         <source>pn-prechod: obrázek „%1“ musí mít příponu .png, nebo .pdf.
@@ -188,7 +156,7 @@ A picture for a worksheet, without a window and without a display:
     </message>
     <message>
         <source>s --picture: po START při napětí V (-3,0 až 0,8)</source>
-        <translation>with --picture: after START, at the voltage V (-3.0 to 0.8)</translation>
+        <translation>with --picture: after START, at the applied voltage V (-3.0 to 0.8)</translation>
     </message>
     <message>
         <source>N</source>
@@ -207,6 +175,26 @@ A picture for a worksheet, without a window and without a display:
     <message>
         <source>s --picture: měřítko 1 (výchozí), 1,5, 2, 3, nebo 4</source>
         <translation>with --picture: scale 1 (the default), 1.5, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>
+Bez volby --language mluví program prvním jazykem uživatele, který zná:
+česky (i pro slovenštinu), nebo anglicky; podle LANGUAGE a národního
+prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.
+Přijímá i standardní volby Qt, například -display a -platform.
+
+Obrázek pro pracovní list, bez okna a bez displeje:
+  pn-prechod --picture zaverny-smer.png --voltage -1,5 --scale 2
+</source>
+        <translation>
+Without --language the program speaks the first of the user&apos;s languages
+it knows: Czech (also for Slovak) or English, as LANGUAGE and the locale
+list them. Users of other languages get English, the C and POSIX locales Czech.
+Qt&apos;s standard options, such as -display and -platform, are accepted too.
+
+A picture for a worksheet, without a window and without a display:
+  pn-prechod --picture reverse-bias.png --voltage -1.5 --scale 2
+</translation>
     </message>
 </context>
 <context>
@@ -281,7 +269,7 @@ A picture for a worksheet, without a window and without a display:
     </message>
     <message>
         <source>Horní část okna ukazuje energii elektronů v polovodiči typu P (vlevo) a typu N (vpravo): čím výš, tím větší energie. Horní plná čára je dno vodivostního pásu, dolní plná čára vrchol valenčního pásu. Čárkovaná čára je Fermiho hladina. Po stisku START se polovodiče spojí, pásy se ohnou a Fermiho hladina leží v obou stejně vysoko. Svislá čára uprostřed je rozhraní obou polovodičů. Vnější napětí Fermiho hladinu rozdělí a ohyb pásů zvětší, nebo zmenší.</source>
-        <translation>The upper part of the window shows the energy of electrons in the P-type semiconductor (left) and the N-type one (right): the higher, the more energy. The upper solid line is the bottom of the conduction band, the lower solid line the top of the valence band. The dashed line is the Fermi level. When START is pressed, the two semiconductors join, the bands bend, and the Fermi level lies equally high in both. The vertical line in the middle is the boundary between them. An external voltage splits the Fermi level and makes the bending of the bands larger or smaller.</translation>
+        <translation>The upper part of the window shows the energy of electrons in the P-type semiconductor (left) and the N-type one (right): the higher, the more energy. The upper solid line is the bottom of the conduction band, the lower solid line the top of the valence band. The dashed line is the Fermi level. When START is pressed, the two semiconductors join, the bands bend, and the Fermi level lies equally high in both. The vertical line in the middle is the boundary between them. An applied voltage splits the Fermi level and makes the bending of the bands larger or smaller.</translation>
     </message>
     <message>
         <source>Elektrony, díry a ionty</source>
@@ -293,11 +281,11 @@ A picture for a worksheet, without a window and without a display:
     </message>
     <message>
         <source>Ochuzená vrstva</source>
-        <translation>Depletion layer</translation>
+        <translation>Depletion region</translation>
     </message>
     <message>
         <source>Po spojení elektrony z polovodiče N a díry z polovodiče P difundují k rozhraní a tam se rekombinují: elektron zaplní díru a oba zmizí. U rozhraní tak vznikne zelený pruh, ochuzená vrstva, ve které nejsou volné elektrony ani díry, jen ionty. Její náboj ukazují kroužky: minus na straně P, plus na straně N. Napětí v závěrném směru (záporné) ochuzenou vrstvu rozšíří, napětí v propustném směru ji zúží.</source>
-        <translation>Once the semiconductors are joined, electrons from the N side and holes from the P side diffuse to the boundary and recombine there: an electron fills a hole and both are gone. So a green strip forms at the boundary, the depletion layer, with no free electrons or holes in it, only ions. The circles show its charge: minus on the P side, plus on the N side. A reverse (negative) voltage widens the depletion layer, a forward voltage narrows it.</translation>
+        <translation>Once the semiconductors are joined, electrons from the N side and holes from the P side diffuse to the boundary and recombine there: an electron fills a hole and both are gone. So a green strip forms at the junction, the depletion region, with no free electrons or holes in it, only ions. The circles show its charge: minus on the P side, plus on the N side. A reverse (negative) bias widens the depletion region, a forward bias narrows it.</translation>
     </message>
     <message>
         <source>Obvod</source>
@@ -305,7 +293,7 @@ A picture for a worksheet, without a window and without a display:
     </message>
     <message>
         <source>Vlevo dole je obvod s diodou a baterií, jejíž napětí se nastavuje posuvníkem. Při napětí v závěrném směru je baterie otočená. Znaménka plus a minus na okrajích pásového diagramu ukazují, ke kterému pólu baterie je která strana připojena. Od 0,7 V dioda vede: po vodičích obíhají červené čárky, elektrický proud, a při 0,8 V obíhají rychleji.</source>
-        <translation>At the bottom left is the circuit with the diode and a battery, whose voltage the scroll bar sets. For a reverse voltage the battery is turned round. The plus and minus signs at the ends of the band diagram show which side is connected to which pole of the battery. From 0.7 V on the diode conducts: red dashes, the electric current, run round the wires, and faster at 0.8 V.</translation>
+        <translation>At the bottom left is the circuit with the diode and a battery, whose voltage the scroll bar sets. At reverse bias the battery is turned round. The plus and minus signs at the ends of the band diagram show which side is connected to which pole of the battery. From 0.7 V on the diode conducts: red dashes, the electric current, run round the wires, and faster at 0.8 V.</translation>
     </message>
     <message>
         <source>Voltampérová charakteristika</source>
@@ -321,7 +309,7 @@ A picture for a worksheet, without a window and without a display:
     </message>
     <message>
         <source>Graf vpravo dole ukazuje, kolik volných nositelů náboje je v jednom krychlovém metru na různých místech přechodu: modře díry (N&lt;sub&gt;d&lt;/sub&gt;), červeně elektrony (N&lt;sub&gt;e&lt;/sub&gt;). Každá značka na svislé ose znamená stotisíckrát více. Tečkované svislé čáry ukazují rozhraní a okraje ochuzené vrstvy, ve které koncentrace prudce klesá. Graf se mění s napětím.</source>
-        <translation>The graph at the bottom right shows how many free charge carriers there are in one cubic metre at each place of the junction: holes in blue (N&lt;sub&gt;d&lt;/sub&gt;), electrons in red (N&lt;sub&gt;e&lt;/sub&gt;). Each mark on the vertical axis means a hundred thousand times more. The dotted vertical lines show the boundary and the edges of the depletion layer, in which the concentration falls steeply. The graph changes with the voltage.</translation>
+        <translation>The graph at the bottom right shows how many free charge carriers there are in one cubic metre at each place of the junction: holes in blue (N&lt;sub&gt;h&lt;/sub&gt;), electrons in red (N&lt;sub&gt;e&lt;/sub&gt;). Each mark on the vertical axis means a hundred thousand times more. The dotted vertical lines show the junction and the edges of the depletion region, in which the concentration falls steeply. The graph changes with the applied voltage.</translation>
     </message>
     <message>
         <source>Klepnutí na START, nebo mezerník či Enter</source>

@@ -68,7 +68,7 @@ ENGLISH = {
     "paused": "P-N junction – paused",
     "menu": ["Copy picture", "Save picture…", "Print…", "Full screen", "Help"],
     "help": "Help – P-N junction",
-    "help text": "Depletion layer",
+    "help text": "Depletion region",
     "read-out": "Applied bias: {sign}{voltage}",
     "read-out start": "Applied bias:",
     "scroll bar": "Applied voltage",

@@ -392,7 +392,7 @@ TEST_F(EnglishTeacherToolsTest, TheToolsSpeakEnglish)
     press(*form, Qt::Key_F1);
     ASSERT_NE(form->help(), nullptr);
     EXPECT_EQ(form->help()->windowTitle(), "Help – P-N junction");
-    EXPECT_TRUE(form->help()->text()->toPlainText().contains("Depletion layer"));
+    EXPECT_TRUE(form->help()->text()->toPlainText().contains("Depletion region"));
 }
 
 } // namespace
