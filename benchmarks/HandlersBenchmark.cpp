@@ -5,7 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
 #include "toolkit/Application.h"
-#include "toolkit/FontConfiguration.h"
+#include "fonts/FontConfiguration.h"
 #include "toolkit/ScrollBar.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Accessibility.h"
-#include "toolkit/FontConfiguration.h"
+#include "fonts/FontConfiguration.h"
 #include "toolkit/ProgramStyle.h"
 
 void installProgramFonts(const ProgramStartRules& rules, const QString& folder)

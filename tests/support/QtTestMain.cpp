@@ -1,6 +1,6 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
-#include "toolkit/FontConfiguration.h"
+#include "fonts/FontConfiguration.h"
 #include "tests/support/TestStartRules.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "toolkit/FontConfiguration.h"
+#include "fonts/FontConfiguration.h"
 
 #include <QByteArray>
 #include <QList>
