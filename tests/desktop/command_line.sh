@@ -9,7 +9,6 @@ program=$1
 version=$2
 close_window=$3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../support/xvfb.sh"
 
 work=$(mktemp -d)
@@ -199,14 +198,10 @@ opens_window() {
   shift
   "$program" "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
-  local window=""
-  for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "$description: the program ended: $(cat "$work/err")"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "$description: no window showed"
+  local window status=0
+  window=$(find_window 20 "" "$program_pid") || status=$?
+  [ "$status" = 2 ] && fail "$description: the program ended: $(cat "$work/err")"
+  [ "$status" = 0 ] || fail "$description: no window showed"
   "$close_window" "$window"
   local status=0
   wait "$program_pid" || status=$?

@@ -8,7 +8,7 @@ prefix=$1
 id=$2
 version=$3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/script.sh"
 
 program=$prefix/bin/pn-prechod
 [ -x "$program" ] || fail "no program $program"

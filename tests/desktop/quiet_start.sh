@@ -8,7 +8,7 @@ program=$1
 close_window=$2
 qt_version=$3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/script.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,7 +9,7 @@ id=$3
 version=$4
 here=$(dirname "$0")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/script.sh"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -34,11 +34,7 @@ shots="$PWD/program_in_xvfb_shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "screenshots and messages kept in $shots" >&2
-  exit 1
-}
+kept=$shots
 
 . "$(dirname "$0")/../support/xvfb.sh"
 program_pid=""
@@ -56,14 +52,7 @@ start_program() {
   log="$shots/$1.log"
   env -u QT_QPA_PLATFORM "$program" 2>"$log" &
   program_pid=$!
-  window=""
-  for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "$1: the program ended before its window showed"
-    sleep 0.1
-  done
-  fail "$1: no window with the caption \"$caption\""
+  window=$(find_window 20 "$caption" "$program_pid") || fail "$1: no window with the caption \"$caption\""
 }
 
 # Waits up to the given seconds for the program to end; sets its exit code.

@@ -17,8 +17,7 @@ case $language in
   en) caption="P-N junction" locale=en_GB.UTF-8 ;;
   *) echo "unknown language $language" >&2; exit 2 ;;
 esac
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$here/../support/script.sh"
 
 if [ -z "${SCREEN_READER_SESSION:-}" ]; then
   . "$(dirname "$0")/../support/xvfb.sh"
@@ -66,8 +65,7 @@ program_pid=$!
 
 /usr/bin/python3 "$here/screen_reader.py" "$language" || fail "the screen reader did not find what it should"
 
-window=$(xdotool search --onlyvisible --name "^${caption}\$" | head -n 1)
-[ -n "$window" ] || fail "no window with the caption \"$caption\""
+window=$(find_window 1 "$caption") || fail "no window with the caption \"$caption\""
 "$close_window" "$window"
 for _ in $(seq 1 100); do
   kill -0 "$program_pid" 2>/dev/null || break

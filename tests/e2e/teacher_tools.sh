@@ -24,12 +24,6 @@ export LANG=C.UTF-8
 kept="$PWD/teacher_tools_shots"
 rm -rf "$kept"
 mkdir -p "$kept"
-fail() {
-  echo "FAIL: $*" >&2
-  echo "screenshots and messages kept in $kept" >&2
-  exit 1
-}
-
 . "$(dirname "$0")/../support/xvfb.sh"
 program_pid=""
 cleanup() {
@@ -39,28 +33,9 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb
 
-# Waits up to 10 s for a visible window with the caption; prints its id.
-find_window() {
-  local found=""
-  for _ in $(seq 1 100); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# Waits up to 10 s until no visible window has the caption.
-window_gone() {
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 "$program" 2>"$kept/program.log" &
 program_pid=$!
-window=$(find_window "$caption") || fail "no window with the caption \"$caption\""
+window=$(find_window 10 "$caption") || fail "no window with the caption \"$caption\""
 
 # Takes screenshots until the window shows the golden picture, for at most 20 s.
 await() {
@@ -110,14 +85,14 @@ save_as() {
   local step=$1 file=$2
   press "$window" ctrl+s
   local dialog
-  dialog=$(find_window "Uložit obrázek") || fail "$step: no save dialog"
+  dialog=$(find_window 10 "Uložit obrázek") || fail "$step: no save dialog"
   # The dialog takes keys once it has laid out its fields.
   sleep 1
   press "$dialog" ctrl+a
   xdotool type --delay 20 "$file"
   "$window_shot" "$dialog" "$kept/$step-dialog.png" >/dev/null || true
   press "$dialog" Return
-  window_gone "Uložit obrázek" || fail "$step: the save dialog stayed open"
+  window_gone 10 "Uložit obrázek" || fail "$step: the save dialog stayed open"
   for _ in $(seq 1 100); do
     [ -s "$file" ] && return 0
     sleep 0.1
@@ -141,9 +116,9 @@ for key in p Pause; do
 done
 
 press "$window" F1
-help=$(find_window "Nápověda – $caption") || fail "F1: no help window"
+help=$(find_window 10 "Nápověda – $caption") || fail "F1: no help window"
 press "$help" Escape
-window_gone "Nápověda – $caption" || fail "Esc: the help window stayed open"
+window_gone 10 "Nápověda – $caption" || fail "Esc: the help window stayed open"
 echo "7-help: F1 opens it, Esc closes it"
 
 "$close_window" "$window"

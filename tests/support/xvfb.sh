@@ -6,7 +6,9 @@
 # DISPLAY and keeps the server's process id in xvfb. The server does not
 # reset when its first client leaves (a search for a window, the
 # accessibility bus launcher): a reset would refuse the next connection. The
-# script ends the server itself and gives a fail function.
+# script ends the server itself. This file also gives what script.sh gives.
+
+. "$(dirname "${BASH_SOURCE[0]}")/script.sh"
 
 xvfb=""
 start_xvfb() {

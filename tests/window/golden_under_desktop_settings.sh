@@ -6,7 +6,6 @@
 set -euo pipefail
 window_tests=$1
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../support/xvfb.sh"
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true; }
 trap cleanup EXIT

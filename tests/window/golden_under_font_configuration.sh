@@ -8,7 +8,7 @@ set -euo pipefail
 window_tests=$1
 export FONTCONFIG_FILE=$2
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/script.sh"
 
 for family in serif sans-serif "Liberation Serif" "Liberation Sans" "Times New Roman" Arial "MS Sans Serif"; do
   match=$(fc-match -f '%{family[0]}|%{antialias}|%{autohint}' "$family")

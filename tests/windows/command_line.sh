@@ -13,14 +13,7 @@ for case in "--help 0" "--version 0" "--bogus 2"; do
   read -r argument expected <<<"$case"
   wine "$program" "$argument" &
   pid=$!
-  box=""
-  for _ in $(seq 1 300); do
-    box=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$box" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "$argument: the program ended without a message box"
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "$argument: no message box"
+  box=$(find_window 30 "$caption" "$pid") || fail "$argument: no message box"
   eval "$(xdotool getwindowgeometry --shell "$box")"
   [ "$WIDTH" -lt 903 ] || fail "$argument: a window of ${WIDTH} x ${HEIGHT} opened, not a message box"
   xdotool windowfocus --sync "$box" key Return

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 version=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/script.sh"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$program")
 grep -q "^Subsystem.*(Windows GUI)" <<<"$headers" || fail "not a window program: $(grep ^Subsystem <<<"$headers")"

@@ -30,14 +30,7 @@ echo "installed: the program, the shortcut and the uninstall entry"
 # the lesson is the Czech window's.
 wine "$folder/pn-prechod.exe" --language cs &
 program_pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended before its window showed"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the installed program shows no window"
+window=$(find_window 30 "$caption" "$program_pid") || fail "the installed program shows no window"
 for _ in $(seq 1 50); do
   "$tools/window_shot" "$window" "$session/start.png" >/dev/null || fail "no screenshot"
   out=$("$tools/same_picture" "$session/start.png" "$session/start.diff.png" "$golden/start.png") && break

@@ -39,14 +39,7 @@ touch "$session/before-start"
 # the lesson is the Czech window's.
 wine "$program" --language cs >"$kept/program.log" 2>&1 &
 program_pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window showed"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window with the caption \"$caption\""
+window=$(find_window 30 "$caption" "$program_pid") || fail "no window with the caption \"$caption\""
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: client ${WIDTH} x ${HEIGHT} at ($X, $Y)"
 

@@ -38,14 +38,7 @@ echo "a PDF"
 
 wine "$program" --picture "$(winepath -w "$out/bad.png")" --voltage 0,9 &
 pid=$!
-box=""
-for _ in $(seq 1 300); do
-  box=$(xdotool search --onlyvisible --name "^P-N přechod\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$box" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "a bad voltage: the program ended without a message box"
-  sleep 0.1
-done
-[ -n "$box" ] || fail "a bad voltage: no message box"
+box=$(find_window 30 "P-N přechod" "$pid") || fail "a bad voltage: no message box"
 xdotool windowfocus --sync "$box" key Return
 status=0
 wait "$pid" || status=$?

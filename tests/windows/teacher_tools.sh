@@ -24,23 +24,6 @@ mkdir -p "$kept"
 
 start_wine_session
 
-# Waits up to 30 s for a visible window with the caption; prints its id.
-find_window() {
-  local found=""
-  for _ in $(seq 1 300); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-window_gone() {
-  for _ in $(seq 1 300); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Waits up to 10 s until the window has the caption.
 has_caption() {
   for _ in $(seq 1 100); do
@@ -72,7 +55,7 @@ await() {
 unset FONTCONFIG_FILE
 wine "$program" --language cs >"$kept/program.log" 2>&1 &
 program_pid=$!
-window=$(find_window "$caption") || fail "no window with the caption \"$caption\""
+window=$(find_window 30 "$caption") || fail "no window with the caption \"$caption\""
 
 await 1-start 20 start
 xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
@@ -98,7 +81,7 @@ save_as() {
   local step=$1 file=$2 type_downs=$3
   press "$window" ctrl+s
   local dialog
-  dialog=$(find_window "Uložit obrázek") || fail "$step: no save dialog"
+  dialog=$(find_window 30 "Uložit obrázek") || fail "$step: no save dialog"
   sleep 1
   # The name field holds the name offered; End and Shift+Home select it all.
   press "$dialog" End shift+Home
@@ -108,7 +91,7 @@ save_as() {
     for _ in $(seq 1 "$type_downs"); do xdotool key --delay 100 Down; done
   fi
   press "$dialog" Return
-  window_gone "Uložit obrázek" || fail "$step: the save dialog stayed open"
+  window_gone 30 "Uložit obrázek" || fail "$step: the save dialog stayed open"
   for _ in $(seq 1 100); do
     [ -s "$file" ] && return 0
     sleep 0.1
@@ -130,9 +113,9 @@ has_caption "$window" "$caption" || fail "P again: the caption still says paused
 echo "7-pause: P pauses and goes on"
 
 press "$window" F1
-help=$(find_window "Nápověda – $caption") || fail "F1: no help window"
+help=$(find_window 30 "Nápověda – $caption") || fail "F1: no help window"
 press "$help" Escape
-window_gone "Nápověda – $caption" || fail "Esc: the help window stayed open"
+window_gone 30 "Nápověda – $caption" || fail "Esc: the help window stayed open"
 echo "8-help: F1 opens it, Esc closes it"
 
 "$tools/close_window" "$window"

@@ -11,12 +11,6 @@
 #
 # Sets: session (the folder), DISPLAY, WINEPREFIX; fail MESSAGE ends the test.
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${kept:-}" ] && echo "screenshots and messages kept in $kept" >&2
-  exit 1
-}
-
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 session=""
 openbox_pid=""
