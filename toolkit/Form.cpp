@@ -17,17 +17,39 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
+// The control after (or before) the one that has the keyboard in the client
+// area, round and round, or the first (last) one where none has it: enabled,
+// shown and taking the focus by Tab. None where the client area has none.
+QWidget* nextControl(QWidget* client, bool forward)
+{
+    QWidget* from = client->focusWidget() ? client->focusWidget() : client;
+    QWidget* candidate = from;
+    do {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate != client && candidate->isEnabled() && candidate->isVisibleTo(client)
+            && (candidate->focusPolicy() & Qt::TabFocus))
+            return candidate;
+    } while (candidate != from);
+    return nullptr;
+}
+
 // Shows the scene of the client area scaled uniformly to the largest size
-// that fits, centred.
+// that fits, up to a largest scale, centred with its corner on a whole device
+// pixel, so that a scale of 1 shows the client's pixels as they are.
 class FittingView : public QGraphicsView {
 public:
-    FittingView(QGraphicsScene* scene, QWidget* client, QWidget* parent)
+    FittingView(QGraphicsScene* scene, QWidget* client, qreal maxScale, QWidget* parent)
         : QGraphicsView(scene, parent)
         , client_(client)
+        , maxScale_(maxScale)
     {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        clientRect_ = scene->sceneRect();
     }
 
 protected:
@@ -50,27 +72,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
-        const QRectF scene = sceneRect();
-        const qreal scale = std::min(viewport()->width() / scene.width(), viewport()->height() / scene.height());
+        const QSizeF room = viewport()->size();
+        const qreal scale = std::min({room.width() / clientRect_.width(), room.height() / clientRect_.height(), maxScale_});
+        // The margins around the scaled client area, rounded down to whole
+        // device pixels; the scene takes in the margins.
+        const qreal ratio = devicePixelRatioF();
+        const auto margin = [ratio](qreal free) { return std::floor(free / 2 * ratio) / ratio; };
+        const QPointF corner(margin(room.width() - clientRect_.width() * scale),
+                             margin(room.height() - clientRect_.height() * scale));
         setTransform(QTransform::fromScale(scale, scale));
+        setSceneRect(QRectF(clientRect_.topLeft() - corner / scale, room / scale));
     }
 
 private:
     void moveFocus(bool forward)
     {
-        QWidget* from = client_->focusWidget() ? client_->focusWidget() : client_;
-        QWidget* candidate = from;
-        do {
-            candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-            if (candidate != client_ && candidate->isEnabled() && candidate->isVisibleTo(client_)
-                && (candidate->focusPolicy() & Qt::TabFocus)) {
-                candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return;
-            }
-        } while (candidate != from);
+        if (QWidget* next = nextControl(client_, forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 
     QWidget* client_;
+    qreal maxScale_;
+    QRectF clientRect_;
 };
 
 } // namespace
@@ -160,42 +183,68 @@ void Form::placeWindow(int left, int top, QSize clientSize)
     pictureSize_ = clientSize;
     move(left, top);
     resize(clientSize);
+    clientSize_ = clientSize;
+}
+
+void Form::showInView(QSize clientSize, qreal maxScale)
+{
+    // A view in the client's colour, without frame or scroll bars, of a scene
+    // that the client area then joins at the given size. The view comes
+    // first: while the client area joins, a screen reader already finds the
+    // form through it.
+    auto* scene = new QGraphicsScene(this);
+    scene->setSceneRect(QRectF(QPointF(0, 0), clientSize));
+    view_ = new FittingView(scene, client_, maxScale, this);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setBackgroundBrush(client_->palette().window());
+    scrollArea_->takeWidget();
+    client_->resize(clientSize);
+    proxy_ = new QGraphicsProxyWidget;
+    scene->addItem(proxy_);
+    proxy_->setWidget(client_);
+    // The view instead of the scroll area.
+    scrollArea_->hide();
+    layout()->addWidget(view_);
+    view_->show();
+}
+
+void Form::fillScreen()
+{
+    // Where no window manager places it, the window takes the screen's
+    // geometry itself.
+    showFullScreen();
+    setGeometry(screen()->geometry());
+    layout()->activate();
+    view_->setFocus();
+}
+
+void Form::showAsPage()
+{
+    if (view_)
+        return;
+    inPage_ = true;
+    showInView(clientSize_, 1);
+    fillScreen();
+    // The keyboard on the first control, as a window that opens puts it.
+    if (QWidget* first = nextControl(client_, true))
+        first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form::setFullScreenView(bool on)
 {
-    if (on == inFullScreenView())
+    if (inPage_ || on == inFullScreenView())
         return;
     QWidget* focused = client_->focusWidget();
     if (on) {
         // 1. Remember the normal window's place and size.
         normalGeometry_ = geometry();
-        // 2. A view in the client's colour, without frame or scroll bars, of
-        // a scene that the client area then joins at the size of its
-        // components. The view comes first: while the client area joins, a
-        // screen reader already finds the form through it.
-        auto* scene = new QGraphicsScene(this);
-        view_ = new FittingView(scene, client_, this);
-        view_->setFrameShape(QFrame::NoFrame);
-        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view_->setBackgroundBrush(client_->palette().window());
-        scrollArea_->takeWidget();
-        client_->resize(client_->minimumSize());
-        proxy_ = new QGraphicsProxyWidget;
-        scene->addItem(proxy_);
-        proxy_->setWidget(client_);
-        scene->setSceneRect(proxy_->geometry());
-        // 3. The view instead of the scroll area.
-        scrollArea_->hide();
-        layout()->addWidget(view_);
-        view_->show();
-        // 4. The whole screen; where no window manager places it, the window
-        // takes the screen's geometry itself.
-        showFullScreen();
-        setGeometry(screen()->geometry());
-        layout()->activate();
-        view_->setFocus();
+        // 2. The client area at the size of its components in a view, as
+        //    large as the screen allows.
+        showInView(client_->minimumSize(), std::numeric_limits<qreal>::infinity());
+        // 3. The whole screen.
+        fillScreen();
     } else {
         // 1. The client area back into the scroll area, the view gone.
         proxy_->setWidget(nullptr);

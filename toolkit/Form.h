@@ -30,6 +30,10 @@ class QScrollArea;
 // largest size that fits and centred on the client's colour; every component
 // keeps working with the mouse and the keys, and draws at the scaled
 // resolution.
+//
+// In a web browser the window is the page instead (showAsPage): the client
+// area at its size where the page is large enough, scaled uniformly down to
+// fit where it is not, centred on the client's colour.
 class Form : public QWidget {
 public:
     Form();
@@ -38,8 +42,12 @@ public:
     QWidget* client() const { return client_; }
 
     void setFullScreenView(bool on);
-    bool inFullScreenView() const { return view_ != nullptr; }
-    // The full-screen view while it shows, otherwise none.
+    bool inFullScreenView() const { return view_ != nullptr && !inPage_; }
+    // Fills the screen, which in a browser is the page, with the client area
+    // at the size placeWindow gave it, scaled down to fit where the screen is
+    // smaller, for as long as the program runs; F11 and Esc change nothing.
+    void showAsPage();
+    // The full-screen view or the page while it shows, otherwise none.
     QGraphicsView* fullScreenView() const { return view_; }
 
     // A command of the window that runs on any of the keys, which do not
@@ -72,7 +80,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The client area, at the given size, in a view that fills the window,
+    // scaled uniformly to fit but never above maxScale, centred.
+    void showInView(QSize clientSize, qreal maxScale);
+    // Fills the screen with the window.
+    void fillScreen();
+
     QWidget* client_;
+    QSize clientSize_;
+    bool inPage_ = false;
     QScrollArea* scrollArea_;
     QGraphicsView* view_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
