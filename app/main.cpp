@@ -3,6 +3,10 @@
 #include "app/TForm1.h"
 #include "toolkit/Application.h"
 
+#ifdef Q_OS_WASM
+#include "app/BrowserPage.h"
+#endif
+
 TForm1* Form1 = nullptr;
 
 int main(int argc, char** argv)
@@ -17,7 +21,11 @@ int main(int argc, char** argv)
             answerAndExit(CommandLine::pictureNotWritten(request->file, failure));
         return 0;
     }
+#ifdef Q_OS_WASM
+    showAsBrowserPage(*Form1);
+#else
     if (commandLine.fullScreen())
         Form1->setFullScreenView(true);
+#endif
     return application.Run();
 }

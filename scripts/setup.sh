@@ -15,6 +15,10 @@
 #                  tests under Wine need
 #   --debian13     that, and what makes the Debian 13 root that the tests also
 #                  run in (scripts/debian13/build-root.sh)
+#   --web          that, and what the web build needs in the Debian 13 root
+#                  (scripts/build-web.sh)
+#   --browser      that, and what the web page's tests need on the machine
+#                  that runs them: headless Chromium with its Python clients
 #
 # A further group is one more list below, one more line in the case, and its
 # line above.
@@ -90,6 +94,17 @@ windows=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools debian-archive-keyring
   icoutils nsis wine wine64 openbox
 )
+web=(
+  # Emscripten with its compilers, Qt's host tools of the same version as the
+  # Qt for WebAssembly built from the source that apt-get source fetches
+  # with the keyring
+  emscripten qt6-base-dev-tools debian-archive-keyring dpkg-dev
+)
+browser=(
+  # Headless Chromium, a DevTools client and an image library, for the tests
+  # of the web build's page
+  chromium python3-websocket python3-pil
+)
 debian13=(
   # debootstrap makes the root from Debian's packages, with the keyring that
   # checks them
@@ -102,7 +117,9 @@ for group in "$@"; do
     --benchmarks) packages+=("${tests[@]}" "${benchmarks[@]}") ;;
     --windows) packages+=("${tests[@]}" "${windows[@]}") ;;
     --debian13) packages+=("${debian13[@]}") ;;
-    *) echo "usage: setup.sh [--tests] [--benchmarks] [--windows] [--debian13]" >&2; exit 2 ;;
+    --web) packages+=("${web[@]}") ;;
+    --browser) packages+=("${browser[@]}") ;;
+    *) echo "usage: setup.sh [--tests] [--benchmarks] [--windows] [--debian13] [--web] [--browser]" >&2; exit 2 ;;
   esac
 done
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test on the two Debian releases it is
 # made for, with every warning an error; then builds the Windows program with
-# its packages and runs its tests under Wine. Exits non-zero on any failure.
+# its packages and runs its tests under Wine, and the web page, whose tests
+# run in headless Chromium. Exits non-zero on any failure.
 #
 #   Debian 12 (this machine)  GCC, Release, Ninja          build/         every test
 #                             Clang with sanitizers, Ninja build-asan/    every test
@@ -11,6 +12,8 @@
 #                                                                         built only
 #   Windows (cross-built)     MinGW-w64, Ninja             build-windows/ its tests
 #                                                                         under Wine
+#   the web (emscripten in    emscripten, Ninja            build-web/     its tests in
+#   the Debian 13 root)                                                   Chromium
 #
 # The Clang build of Debian 13 is built, not tested: each test already runs on
 # Debian 13 in the GCC build and with Clang in the sanitizer build. Every
@@ -43,3 +46,6 @@ stage "Debian 13, Clang with Ninja" in_debian13 bash scripts/test-suite.sh --bui
 
 stage "Windows, build" bash "$root/scripts/build-windows.sh" "$root/build-windows" -DPN_WARNINGS_AS_ERRORS=ON
 stage "Windows, tests" bash "$root/scripts/test-suite.sh" --test-only build-windows
+
+stage "Web, build" bash "$root/scripts/build-web.sh" "$root/build-web" -DPN_WARNINGS_AS_ERRORS=ON
+stage "Web, tests" bash "$root/scripts/test-suite.sh" --test-only build-web

@@ -22,9 +22,9 @@ repository=$(cd "$here/../.." && pwd)
 
 release=trixie
 registry=http://deb.debian.org/debian
-# What setup.sh installs in the root: the tests' packages. A later user of the
-# root adds its group here (the web build: --web).
-groups=(--tests)
+# What setup.sh installs in the root: the tests' packages and the web build's
+# (emscripten and Qt's host tools).
+groups=(--tests --web)
 
 key="debian13-root-$(cat "$0" "$here/in-root.sh" "$repository/scripts/setup.sh" | sha256sum | cut -c1-12)"
 cache=$cache_root/$key

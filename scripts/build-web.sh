@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the program for web browsers, on Debian 12 or 13:
+#
+#   bash scripts/build-web.sh [BUILD_FOLDER [CMAKE_OPTION ...]]
+#
+# makes, in BUILD_FOLDER/dist/ (BUILD_FOLDER is build-web unless named; it
+# lies inside the repository):
+#   pn-prechod-web/              the page (index.html), the program
+#                                (pn-prechod.js, pn-prechod.wasm), Qt's loader,
+#                                the licences: the folder a web server serves
+#   pn-prechod-<version>-web.zip that folder, zipped
+#   pn-prechod.html              the page with everything inside it, which a
+#                                browser opens from a file
+# The CMake options go to the program's build (CI adds
+# -DPN_WARNINGS_AS_ERRORS=ON). The tests in Chromium run after it, on this
+# machine, with: ctest --test-dir BUILD_FOLDER
+#
+# The build runs in the Debian 13 root (scripts/debian13/), whose emscripten
+# and Qt 6.8 tools it needs. The first run makes that root and builds a
+# static Qt for WebAssembly into ~/.cache/pn-prechod (PN_CACHE_DIR), which
+# takes from a quarter of an hour to an hour; later runs reuse both.
+set -euo pipefail
+repository=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$repository/build-web}")
+shift || true
+case "$build/" in
+  "$repository"/*) ;;
+  *) echo "build-web.sh: the build folder must lie inside $repository" >&2; exit 2 ;;
+esac
+
+# 1. What this machine needs: Chromium for the tests (the root's maker
+#    installs its own).
+bash "$repository/scripts/setup.sh" --browser
+
+# 2. The Debian 13 root, and the static Qt for WebAssembly built in it.
+root=$(bash "$repository/scripts/debian13/build-root.sh")
+in_root() {
+  bash "$repository/scripts/debian13/in-root.sh" "$root" env EMSDK=/usr/share/emscripten "$@"
+}
+qt=$(in_root bash scripts/web/build-qt.sh)
+
+# 3. The program, its page, the zip and the single page.
+in_root "$qt/bin/qt-cmake" -S "$repository" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+  "$@" >/dev/null
+in_root nice -n 10 cmake --build "$build"
+ls -d "$build"/dist/pn-prechod-web "$build"/dist/*.zip "$build"/dist/pn-prechod.html

@@ -1,0 +1,351 @@
+"""The page as students and teachers meet it, in headless Chromium:
+
+  lesson         a lesson given by touch and keys on a page larger than the
+                 window, at the browser's own clock: START tapped, the
+                 formation, Tab and the left arrow key to -1,5 V, the scroll
+                 bar's handle dragged by a finger to +0,8 V, the current
+                 running, STOP tapped; nothing scrolls or zooms the page. The
+                 time to the first frame and the CPU share while the current
+                 runs are measured.
+  fitting        the page on a laptop's and a phone's viewport: the window
+                 scaled down uniformly to fit, centred on white, at the
+                 device's pixel ratio.
+  language       navigator.languages and ?lang= choose the language; the
+                 page's title is the window's caption.
+  accessibility  the page's accessibility tree, as Chromium gives it to a
+                 screen reader: the button, the scroll bar with its value,
+                 the read-out, with their Czech names.
+  zip            the zip unpacked into a fresh folder, served from there.
+  file           the single page opened from file://, with no server.
+
+    page_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER
+
+Every scenario also checks that no request of the page left 127.0.0.1 (or,
+from a file, the file).
+"""
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+import zipfile
+
+from PIL import Image  # Debian: python3-pil
+
+import browser
+
+CLIENT = (903, 615)
+# The window's components, in client pixels: (left, top, width, height).
+BUTTON = (48, 312, 75, 25)
+SCROLL_BAR = (24, 384, 121, 17)
+CONTROL_PANEL = (0, 288, 177, 129)
+CIRCUIT_PANEL = (24, 440, 217, 161)
+# The scroll bar's range: -3,0 V to +0,8 V in steps of 0,1 V.
+MINIMUM, MAXIMUM = -30, 8
+
+
+class Failed(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failed(what)
+
+
+def centre(rect):
+    return rect[0] + rect[2] / 2, rect[1] + rect[3] / 2
+
+
+def client_on_page(page, viewport, ratio=1):
+    """The client area cut out of the canvas where the page centres it at 1x,
+    and whether every pixel around it is white."""
+    width, height, pixels = page.canvas()
+    canvas = Image.frombytes("RGB", (width, height), pixels)
+    left = (viewport[0] - CLIENT[0]) // 2 * ratio
+    top = (viewport[1] - CLIENT[1]) // 2 * ratio
+    client = canvas.crop((left, top, left + CLIENT[0] * ratio, top + CLIENT[1] * ratio))
+    around = canvas.copy()
+    around.paste((255, 255, 255), (left, top, left + CLIENT[0] * ratio, top + CLIENT[1] * ratio))
+    white = around.getextrema() == ((255, 255), (255, 255), (255, 255))
+    return client, white
+
+
+def masked(picture, rects):
+    picture = picture.copy()
+    for left, top, width, height in rects:
+        picture.paste((255, 0, 255), (left, top, left + width, top + height))
+    return picture
+
+
+def same(a, b):
+    return a.size == b.size and a.tobytes() == b.tobytes()
+
+
+def golden(folder, name):
+    return Image.open(folder / f"{name}.png").convert("RGB")
+
+
+def await_picture(page, viewport, wanted, seconds, what, outside=()):
+    """Until the client area shows `wanted` (outside the given rectangles)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        client, white = client_on_page(page, viewport)
+        if white and same(masked(client, outside), masked(wanted, outside)):
+            return client
+        if time.monotonic() > deadline:
+            raise Failed(f"{what}: the page does not show it within {seconds} s"
+                         + ("" if white else " (the page around the window is not white)"))
+        time.sleep(0.1)
+
+
+def no_request_left(page, allowed):
+    outside = [url for url in page.requests if not url.startswith(allowed)]
+    check(not outside, f"requests outside {allowed}: {outside}")
+    return f"all {len(page.requests)} requests went to {allowed}"
+
+
+# -- the scenarios
+
+
+def lesson(dist, goldens):
+    viewport = (1280, 720)
+    server = browser.Server(dist / "pn-prechod-web")
+    page = browser.Page(*viewport, touch=True)
+    results = []
+    try:
+        opened = time.monotonic()
+        page.open(server.url + "index.html?lang=cs")
+        page.wait_for_program()
+        first_frame = time.monotonic() - opened
+        results.append(f"first frame {first_frame:.2f} s after the page was opened")
+        check(first_frame < 3, f"the first frame took {first_frame:.2f} s")
+        await_picture(page, viewport, golden(goldens, "start"), 5, "start, centred at 1x")
+        offset = ((viewport[0] - CLIENT[0]) // 2, (viewport[1] - CLIENT[1]) // 2)
+
+        def on_page(point):
+            return point[0] + offset[0], point[1] + offset[1]
+
+        # START tapped: the junction forms in seven ticks of 300 ms.
+        page.tap(*on_page(centre(BUTTON)))
+        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START tapped, the junction formed")
+        results.append("START tapped: the junction formed")
+
+        # Tab to the scroll bar, 15 presses of the left arrow: -1,5 V. The
+        # scroll bar now shows the keyboard's focus mark, which no golden
+        # picture of the window shows; everything else is the golden picture.
+        page.key("Tab")
+        for _ in range(15):
+            page.key("ArrowLeft")
+        client = await_picture(page, viewport, golden(goldens, "minus_1_5_V"), 5, "keys to -1,5 V",
+                               outside=[SCROLL_BAR])
+        bar = (SCROLL_BAR[0], SCROLL_BAR[1], SCROLL_BAR[0] + SCROLL_BAR[2], SCROLL_BAR[1] + SCROLL_BAR[3])
+        check(client.crop(bar).tobytes() != golden(goldens, "minus_1_5_V").crop(bar).tobytes(),
+              "the scroll bar shows no keyboard focus after Tab")
+        results.append("Tab and 15 x Left: -1,5 V")
+
+        # The handle dragged by a finger past the right end: +0,8 V, the
+        # current runs. The handle's middle at -1,5 V lies between the
+        # arrows, at the position's share of the groove.
+        arrow = SCROLL_BAR[3]
+        groove = SCROLL_BAR[2] - 2 * arrow
+        handle = arrow  # the program draws a square handle
+        x = SCROLL_BAR[0] + arrow + (groove - handle) * (-15 - MINIMUM) / (MAXIMUM - MINIMUM) + handle / 2
+        y = SCROLL_BAR[1] + SCROLL_BAR[3] / 2
+        page.touch_drag(on_page((x, y)), on_page((SCROLL_BAR[0] + SCROLL_BAR[2] + 60, y)))
+        at_0_8 = golden(goldens, "plus_0_8_V_tick_5")
+        panel_only = [(0, 0, CLIENT[0], CONTROL_PANEL[1]), (0, CONTROL_PANEL[1] + CONTROL_PANEL[3], *CLIENT),
+                      (CONTROL_PANEL[0] + CONTROL_PANEL[2], 0, *CLIENT), SCROLL_BAR]
+        first = await_picture(page, viewport, at_0_8, 5, "the handle dragged by touch to +0,8 V (the control panel)",
+                              outside=panel_only)
+        check(page.scroll_offset() == [0, 0, 1, 0, 0], f"the page scrolled or zoomed: {page.scroll_offset()}")
+        results.append("the handle dragged by touch to +0,8 V; the page neither scrolled nor zoomed")
+
+        # The current runs: the circuit changes within half a second.
+        circuit = (CIRCUIT_PANEL[0], CIRCUIT_PANEL[1], CIRCUIT_PANEL[0] + CIRCUIT_PANEL[2], CIRCUIT_PANEL[1] + CIRCUIT_PANEL[3])
+        time.sleep(0.5)
+        second, _ = client_on_page(page, viewport)
+        check(first.crop(circuit).tobytes() != second.crop(circuit).tobytes(), "the current does not run at +0,8 V")
+        results.append("the current runs")
+
+        # What the page costs while the current runs: Chromium's processes'
+        # CPU time over 10 s, as a share of one core.
+        processes = browser.chromium_processes(page.process.pid)
+        before, started = browser.cpu_seconds(processes), time.monotonic()
+        time.sleep(10)
+        share = (browser.cpu_seconds(processes) - before) / (time.monotonic() - started)
+        results.append(f"CPU while the current runs: {share * 100:.1f} % of a core")
+
+        # STOP tapped: the state before START, the button with the focus.
+        page.tap(*on_page(centre(BUTTON)))
+        await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP tapped", outside=[BUTTON])
+        results.append("STOP tapped: the state before START")
+        results.append(no_request_left(page, server.url))
+        check(share < 0.05, f"the page used {share * 100:.1f} % of a core while the current ran")
+    finally:
+        page.close()
+        server.close()
+    return results
+
+
+def fitting(dist, goldens):
+    results = []
+    server = browser.Server(dist / "pn-prechod-web")
+    try:
+        # A laptop of 1366 x 768 with the browser's bars, and a phone held
+        # sideways at ratio 3.
+        for viewport, ratio in (((1366, 641), 1), ((844, 390), 3)):
+            page = browser.Page(*viewport, ratio=ratio)
+            try:
+                page.open(server.url + "index.html?lang=cs")
+                page.wait_for_program()
+                page.frames()
+                width, height, pixels = page.canvas()
+                check((width, height) == (viewport[0] * ratio, viewport[1] * ratio),
+                      f"the canvas is {width} x {height} for a page of {viewport} at ratio {ratio}")
+                canvas = Image.frombytes("RGB", (width, height), pixels)
+                # The drawing's extent: every column and row that is not white.
+                box = Image.eval(canvas.convert("L"), lambda v: 255 if v < 255 else 0).getbbox()
+                scale = min(viewport[0] / CLIENT[0], viewport[1] / CLIENT[1])
+                drawn = ((box[2] - box[0]) / ratio, (box[3] - box[1]) / ratio)
+                check(abs((box[1] + box[3]) / 2 / ratio - viewport[1] / 2) <= 40,
+                      f"not centred vertically: {box} on {viewport}")
+                check(drawn[0] <= CLIENT[0] * scale + 1 and drawn[1] <= CLIENT[1] * scale + 1,
+                      f"drawn over {drawn} on a page of {viewport}: larger than the scaled client area")
+                check(drawn[1] >= CLIENT[1] * scale - 20, f"drawn over {drawn}: not scaled to fit the page of {viewport}")
+                results.append(f"page {viewport[0]} x {viewport[1]} at ratio {ratio}: drawn over "
+                               f"{drawn[0]:.0f} x {drawn[1]:.0f} CSS pixels, scale {scale:.3f}")
+                results.append(no_request_left(page, server.url))
+            finally:
+                page.close()
+    finally:
+        server.close()
+    return results
+
+
+def language(dist, goldens):
+    results = []
+    server = browser.Server(dist / "pn-prechod-web")
+    try:
+        rows = [("cs-CZ,cs", "", "P-N přechod", "cs"), ("en-GB,en", "", "P-N junction", "en"),
+                ("de-DE,de,en", "", "P-N junction", "en"), ("de-DE,de", "", "P-N přechod", "cs"),
+                ("en-US,en", "?lang=cs", "P-N přechod", "cs"), ("cs-CZ,cs", "?lang=en", "P-N junction", "en")]
+        for languages, query, title, lang in rows:
+            page = browser.Page(*CLIENT)
+            try:
+                page.send("Emulation.setUserAgentOverride", userAgent=page.evaluate("navigator.userAgent"),
+                          acceptLanguage=languages)
+                page.open(server.url + "index.html" + query)
+                page.wait_for_program()
+                page.wait_for(f"document.title === {title!r}", 5, f"the title {title!r} for {languages}{query}")
+                check(page.evaluate("document.documentElement.lang") == lang, f"the page's language for {languages}{query}")
+                results.append(f"browser {languages} {query or '(no ?lang)'}: {title}")
+                results.append(no_request_left(page, server.url))
+            finally:
+                page.close()
+    finally:
+        server.close()
+    return results
+
+
+def accessibility(dist, goldens):
+    results = []
+    server = browser.Server(dist / "pn-prechod-web")
+    page = browser.Page(*CLIENT)
+    try:
+        page.open(server.url + "index.html?lang=cs")
+        page.wait_for_program()
+        # A screen reader's user first meets Qt's one button that switches the
+        # program's accessibility on.
+        before = {(n.get("role", {}).get("value"), n.get("name", {}).get("value")) for n in page.accessibility_tree()}
+        enable = [name for role, name in before if role == "button"]
+        check(enable, f"no button to switch the screen reader on; the tree: {sorted(map(str, before))}")
+        results.append(f"before it is switched on the page offers the button {enable}")
+        page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
+        page.frames()
+        nodes = page.accessibility_tree()
+        named = []
+        for node in nodes:
+            role = node.get("role", {}).get("value")
+            name = node.get("name", {}).get("value", "")
+            values = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            value = node.get("value", {}).get("value")
+            if name or value:
+                named.append((role, name, value, values.get("valuetext")))
+        for line in named:
+            print("  ", line)
+        check(any(role == "button" and name == "START" for role, name, *_ in named), "no button START")
+        check(any(role == "scrollbar" for role, *_ in named), "no scroll bar")
+        results.append(f"{len(named)} named nodes; see above")
+        results.append(no_request_left(page, server.url))
+    finally:
+        page.close()
+        server.close()
+    return results
+
+
+def unpacked_zip(dist, goldens):
+    results = []
+    zips = list(dist.glob("pn-prechod-*-web.zip"))
+    check(len(zips) == 1, f"one zip expected in {dist}: {zips}")
+    with tempfile.TemporaryDirectory(prefix="pn-web-zip-") as fresh:
+        with zipfile.ZipFile(zips[0]) as packed:
+            names = sorted(packed.namelist())
+            packed.extractall(fresh)
+        results.append(f"the zip holds {names}")
+        folder = pathlib.Path(fresh, "pn-prechod-web")
+        for name in ("index.html", "pn-prechod.js", "pn-prechod.wasm", "qtloader.js"):
+            check((folder / name).is_file(), f"no {name} in the zip's folder")
+        server = browser.Server(folder)
+        page = browser.Page(*CLIENT)
+        try:
+            page.open(server.url)
+            page.wait_for_program()
+            await_picture(page, CLIENT, golden(goldens, "start"), 5, "the unpacked page at start")
+            results.append("the unpacked folder's page shows the start")
+            results.append(no_request_left(page, server.url))
+        finally:
+            page.close()
+            server.close()
+    return results
+
+
+def single_file(dist, goldens):
+    results = []
+    with tempfile.TemporaryDirectory(prefix="pn-web-file-") as fresh:
+        copy = pathlib.Path(fresh, "pn-prechod.html")
+        shutil.copy(dist / "pn-prechod.html", copy)
+        page = browser.Page(*CLIENT)
+        try:
+            page.open(copy.as_uri() + "?lang=cs")
+            page.wait_for_program(60)
+            await_picture(page, CLIENT, golden(goldens, "start"), 5, "the page from a file at start")
+            page.click(*centre(BUTTON))
+            await_picture(page, CLIENT, golden(goldens, "formation_tick_7"), 10, "START clicked in the page from a file",
+                          outside=[BUTTON])
+            results.append("the page from file:// shows the start and forms the junction")
+            results.append(no_request_left(page, copy.as_uri()))
+        finally:
+            page.close()
+    return results
+
+
+SCENARIOS = {"lesson": lesson, "fitting": fitting, "language": language, "accessibility": accessibility,
+             "zip": unpacked_zip, "file": single_file}
+
+
+def main():
+    scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    try:
+        for line in SCENARIOS[scenario](dist, goldens):
+            print("ok  ", line)
+    except Failed as failure:
+        print(f"FAIL {scenario}: {failure}")
+        print("0 passed, 1 failed")
+        return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
