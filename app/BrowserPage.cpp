@@ -3,7 +3,17 @@
 #include "toolkit/Form.h"
 #include "translations/Language.h"
 
+#include <QtGlobal>
+
 #include <emscripten/val.h>
+
+namespace {
+
+// Qt offers the user of a screen reader one button, unseen, that switches
+// the program's accessibility on; its own caption is English.
+constexpr const char* EnableScreenReader = QT_TRANSLATE_NOOP("BrowserPage", "Zapnout čtečku obrazovky");
+
+} // namespace
 
 void showAsBrowserPage(Form& form)
 {
@@ -11,4 +21,14 @@ void showAsBrowserPage(Form& form)
     emscripten::val document = emscripten::val::global("document");
     document.set("title", form.windowTitle().toStdString());
     document["documentElement"].set("lang", std::string(languageInUse() == Language::English ? "en" : "cs"));
+
+    // The shown window's elements lie in the shadow root of Qt's screen,
+    // which Qt puts into the page's #screen.
+    emscripten::val screen = document.call<emscripten::val>("querySelector", std::string("#screen > div"));
+    if (screen.isNull() || screen["shadowRoot"].isNull())
+        return;
+    emscripten::val button = screen["shadowRoot"].call<emscripten::val>(
+        "querySelector", std::string(".qt-window-a11y-container > button"));
+    if (!button.isNull())
+        button.set("innerText", translated("BrowserPage", EnableScreenReader).toStdString());
 }

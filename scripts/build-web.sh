@@ -37,6 +37,7 @@ root=$(bash "$repository/scripts/debian13/build-root.sh")
 in_root() {
   bash "$repository/scripts/debian13/in-root.sh" "$root" env EMSDK=/usr/share/emscripten "$@"
 }
+(. "$repository/scripts/cache.sh" && restore_shared "$(in_root bash scripts/web/build-qt.sh --key)")
 qt=$(in_root bash scripts/web/build-qt.sh)
 
 # 3. The program, its page, the zip and the single page.

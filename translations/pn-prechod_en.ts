@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Zapnout čtečku obrazovky</source>
+        <translation>Enable screen reader</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>pn-prechod: chybí písmo programu, nebo je poškozené (%1); program je třeba nainstalovat znovu.

@@ -15,11 +15,13 @@
 #
 # The cache folder's name holds the Qt source version, the emscripten version
 # and a hash of the configure options, so any change to them builds anew and
-# an unchanged setup reuses the Qt at once. The cache is bound at its own path
-# inside the root, so the installed Qt's recorded paths hold on both sides.
-# Where the cache has no such folder, a packed one of the same name beside the
-# repository (../shared/toolchains/, see scripts/cache.sh) is unpacked. A lock
-# keeps two first runs from building into the same folder at once.
+# an unchanged setup reuses the Qt at once; `build-qt.sh --key` prints that
+# name. The cache is bound at its own path inside the root, so the installed
+# Qt's recorded paths hold on both sides. Where the cache has no such folder,
+# a packed one of the same name beside the repository (../shared/toolchains/,
+# see scripts/cache.sh) is unpacked, if that folder can be seen (outside the
+# root, scripts/build-web.sh unpacks it first). A lock keeps two first runs
+# from building into the same folder at once.
 #
 # Environment: PN_CACHE_DIR (default ~/.cache/pn-prechod), PN_JOBS (default 2).
 set -euo pipefail
@@ -48,6 +50,10 @@ key="qt-wasm-$qt_source_version-emscripten$emscripten_version-$options_hash"
 key=${key//[+~:]/_}
 cache=$cache_root/$key
 prefix=$cache/qt
+if [ "${1:-}" = "--key" ]; then
+  echo "$key"
+  exit 0
+fi
 
 log() { echo "build-qt: $*" >&2; }
 
