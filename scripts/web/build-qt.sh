@@ -32,12 +32,13 @@ jobs=${PN_JOBS:-2}
 export EMSDK=/usr/share/emscripten
 
 # Everything the program does not use is left out: no threads, network, SQL,
-# OpenGL, D-Bus, printing, XML or concurrency modules, no test library, no
-# image formats but PNG.
+# D-Bus, printing, XML or concurrency modules, no test library, no image
+# formats but PNG. OpenGL stays: Qt 6.8's WebAssembly platform plugin does
+# not build without it.
 configure_options=(
   -release -static -platform wasm-emscripten
   -nomake examples -nomake tests
-  -no-feature-thread -no-feature-network -no-feature-sql -no-opengl -no-dbus
+  -no-feature-thread -no-feature-network -no-feature-sql -no-dbus
   -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-testlib
   -no-feature-jpeg -no-feature-gif -no-feature-ico
   -qt-freetype -qt-harfbuzz -qt-libpng -qt-zlib -qt-pcre -no-icu

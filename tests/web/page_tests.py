@@ -228,7 +228,8 @@ def language(dist, goldens):
     server = browser.Server(dist / "pn-prechod-web")
     try:
         rows = [("cs-CZ,cs", "", "P-N přechod", "cs"), ("en-GB,en", "", "P-N junction", "en"),
-                ("de-DE,de,en", "", "P-N junction", "en"), ("de-DE,de", "", "P-N přechod", "cs"),
+                ("de-DE,de,cs", "", "P-N přechod", "cs"), ("sk-SK,sk", "", "P-N přechod", "cs"),
+                ("de-DE,de", "", "P-N junction", "en"),
                 ("en-US,en", "?lang=cs", "P-N přechod", "cs"), ("cs-CZ,cs", "?lang=en", "P-N junction", "en")]
         for languages, query, title, lang in rows:
             page = browser.Page(*CLIENT)
