@@ -76,9 +76,11 @@ FAKE_CLOCK = r"""
 })();
 """
 
-# The program's canvas: the one window fills Qt's screen, inside the shadow
-# root that Qt's screen attaches to its container in #screen.
-CANVAS = "document.querySelector('#screen > div').shadowRoot.querySelector('canvas.qt-window-content')"
+# The program's canvas: the one shown window fills Qt's screen, inside the
+# shadow root that Qt's screen attaches to its container in #screen. (The
+# client area has a hidden window of its own too while it is not embedded.)
+CANVAS = ("[...document.querySelector('#screen > div').shadowRoot.querySelectorAll('canvas.qt-window-content')]"
+          ".find(c => c.checkVisibility())")
 
 
 class Server:
@@ -206,7 +208,7 @@ class Page:
         """Until the program's canvas has been drawn on."""
         self.wait_for(f"(() => {{ const c = {CANVAS}; if (!c || !c.width) return false;"
                       " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-                      " for (let i = 0; i < d.length; i += 4) if (d[i] !== 255 || d[i+1] !== 255 || d[i+2] !== 255) return true;"
+                      " for (let i = 0; i < d.length; i += 4) if (d[i+3] && (d[i] !== 255 || d[i+1] !== 255 || d[i+2] !== 255)) return true;"
                       " return false; })()", seconds, "the program's first frame")
 
     def canvas(self):

@@ -147,7 +147,7 @@ def main():
             else:
                 passed += 1
                 print(f"ok   {name}{suffix} at ratio {ratio}")
-        outside = [url for url in page.requests if not url.startswith(server.url)]
+        outside = [url for url in page.requests if not url.startswith((server.url, "data:", "blob:"))]
         if outside:
             failed += 1
             print(f"FAIL requests outside {server.url}: {outside}")

@@ -100,7 +100,8 @@ def await_picture(page, viewport, wanted, seconds, what, outside=()):
 
 
 def no_request_left(page, allowed):
-    outside = [url for url in page.requests if not url.startswith(allowed)]
+    # data: and blob: addresses are the page's own memory: Qt draws its icons from them.
+    outside = [url for url in page.requests if not url.startswith((allowed, "data:", "blob:"))]
     check(not outside, f"requests outside {allowed}: {outside}")
     return f"all {len(page.requests)} requests went to {allowed}"
 
