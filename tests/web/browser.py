@@ -76,6 +76,27 @@ FAKE_CLOCK = r"""
 })();
 """
 
+# Notes, in the page's own time since it was opened, when the program's
+# canvas first shows a drawn pixel on its middle row: the first frame.
+FIRST_FRAME_WATCH = r"""
+(() => {
+  const look = () => {
+    const shadow = document.querySelector('#screen > div')?.shadowRoot;
+    const canvas = shadow && [...shadow.querySelectorAll('canvas.qt-window-content')].find(c => c.checkVisibility());
+    if (canvas && canvas.width) {
+      const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
+      for (let i = 0; i < row.length; i += 4)
+        if (row[i + 3] && (row[i] !== 255 || row[i + 1] !== 255 || row[i + 2] !== 255)) {
+          window.pnFirstFrame = performance.now();
+          return;
+        }
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+})();
+"""
+
 # The program's canvas: the one shown window fills Qt's screen, inside the
 # shadow root that Qt's screen attaches to its container in #screen. (The
 # client area has a hidden window of its own too while it is not embedded.)
@@ -143,6 +164,7 @@ class Page:
         if touch:
             self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         self.send("Page.addScriptToEvaluateOnNewDocument", source=FAKE_CLOCK)
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
 
     # -- the protocol
 
@@ -205,11 +227,10 @@ class Page:
         self.send("Page.navigate", url=url)
 
     def wait_for_program(self, seconds=30):
-        """Until the program's canvas has been drawn on."""
-        self.wait_for(f"(() => {{ const c = {CANVAS}; if (!c || !c.width) return false;"
-                      " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-                      " for (let i = 0; i < d.length; i += 4) if (d[i+3] && (d[i] !== 255 || d[i+1] !== 255 || d[i+2] !== 255)) return true;"
-                      " return false; })()", seconds, "the program's first frame")
+        """Until the program's canvas has been drawn on; returns when, in
+        seconds after the page was opened, in the page's own time."""
+        self.wait_for("window.pnFirstFrame !== undefined", seconds, "the program's first frame")
+        return self.evaluate("pnFirstFrame") / 1000
 
     def canvas(self):
         """The canvas's pixels: (width, height, RGB bytes)."""

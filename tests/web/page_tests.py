@@ -115,10 +115,8 @@ def lesson(dist, goldens):
     page = browser.Page(*viewport, touch=True)
     results = []
     try:
-        opened = time.monotonic()
         page.open(server.url + "index.html?lang=cs")
-        page.wait_for_program()
-        first_frame = time.monotonic() - opened
+        first_frame = page.wait_for_program()
         results.append(f"first frame {first_frame:.2f} s after the page was opened")
         check(first_frame < 3, f"the first frame took {first_frame:.2f} s")
         await_picture(page, viewport, golden(goldens, "start"), 5, "start, centred at 1x")
@@ -127,9 +125,13 @@ def lesson(dist, goldens):
         def on_page(point):
             return point[0] + offset[0], point[1] + offset[1]
 
-        # START tapped: the junction forms in seven ticks of 300 ms.
+        # START tapped: the junction forms in seven ticks of 300 ms. The
+        # finger leaves the button as the mouse over it, which Qt draws
+        # hovered from now on, as no golden picture shows it: the button is
+        # left out of the comparisons after a tap.
         page.tap(*on_page(centre(BUTTON)))
-        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START tapped, the junction formed")
+        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START tapped, the junction formed",
+                      outside=[BUTTON])
         results.append("START tapped: the junction formed")
 
         # Tab to the scroll bar, 15 presses of the left arrow: -1,5 V. The
@@ -139,7 +141,7 @@ def lesson(dist, goldens):
         for _ in range(15):
             page.key("ArrowLeft")
         client = await_picture(page, viewport, golden(goldens, "minus_1_5_V"), 5, "keys to -1,5 V",
-                               outside=[SCROLL_BAR])
+                               outside=[SCROLL_BAR, BUTTON])
         bar = (SCROLL_BAR[0], SCROLL_BAR[1], SCROLL_BAR[0] + SCROLL_BAR[2], SCROLL_BAR[1] + SCROLL_BAR[3])
         check(client.crop(bar).tobytes() != golden(goldens, "minus_1_5_V").crop(bar).tobytes(),
               "the scroll bar shows no keyboard focus after Tab")
@@ -156,7 +158,7 @@ def lesson(dist, goldens):
         page.touch_drag(on_page((x, y)), on_page((SCROLL_BAR[0] + SCROLL_BAR[2] + 60, y)))
         at_0_8 = golden(goldens, "plus_0_8_V_tick_5")
         panel_only = [(0, 0, CLIENT[0], CONTROL_PANEL[1]), (0, CONTROL_PANEL[1] + CONTROL_PANEL[3], *CLIENT),
-                      (CONTROL_PANEL[0] + CONTROL_PANEL[2], 0, *CLIENT), SCROLL_BAR]
+                      (CONTROL_PANEL[0] + CONTROL_PANEL[2], 0, *CLIENT), SCROLL_BAR, BUTTON]
         first = await_picture(page, viewport, at_0_8, 5, "the handle dragged by touch to +0,8 V (the control panel)",
                               outside=panel_only)
         check(page.scroll_offset() == [0, 0, 1, 0, 0], f"the page scrolled or zoomed: {page.scroll_offset()}")
