@@ -209,13 +209,16 @@ def fitting(dist, goldens):
                 canvas = Image.frombytes("RGB", (width, height), pixels)
                 # The drawing's extent: every column and row that is not white.
                 box = Image.eval(canvas.convert("L"), lambda v: 255 if v < 255 else 0).getbbox()
-                scale = min(viewport[0] / CLIENT[0], viewport[1] / CLIENT[1])
+                scale = min(viewport[0] / CLIENT[0], viewport[1] / CLIENT[1], 1)
                 drawn = ((box[2] - box[0]) / ratio, (box[3] - box[1]) / ratio)
                 check(abs((box[1] + box[3]) / 2 / ratio - viewport[1] / 2) <= 40,
                       f"not centred vertically: {box} on {viewport}")
-                check(drawn[0] <= CLIENT[0] * scale + 1 and drawn[1] <= CLIENT[1] * scale + 1,
-                      f"drawn over {drawn} on a page of {viewport}: larger than the scaled client area")
-                check(drawn[1] >= CLIENT[1] * scale - 20, f"drawn over {drawn}: not scaled to fit the page of {viewport}")
+                # The drawing of the start, scaled: its extent in the golden
+                # picture times the scale, within two pixels.
+                start = Image.eval(golden(goldens, "start").convert("L"), lambda v: 255 if v < 255 else 0).getbbox()
+                wanted = ((start[2] - start[0]) * scale, (start[3] - start[1]) * scale)
+                check(abs(drawn[0] - wanted[0]) <= 2 and abs(drawn[1] - wanted[1]) <= 2,
+                      f"drawn over {drawn} on a page of {viewport}, expected {wanted} (scale {scale:.3f})")
                 results.append(f"page {viewport[0]} x {viewport[1]} at ratio {ratio}: drawn over "
                                f"{drawn[0]:.0f} x {drawn[1]:.0f} CSS pixels, scale {scale:.3f}")
                 results.append(no_request_left(page, server.url))
@@ -303,7 +306,7 @@ def unpacked_zip(dist, goldens):
         server = browser.Server(folder)
         page = browser.Page(*CLIENT)
         try:
-            page.open(server.url)
+            page.open(server.url + "?lang=cs")
             page.wait_for_program()
             await_picture(page, CLIENT, golden(goldens, "start"), 5, "the unpacked page at start")
             results.append("the unpacked folder's page shows the start")
