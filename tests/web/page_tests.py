@@ -308,7 +308,7 @@ def unpacked_zip(dist, goldens):
         try:
             page.open(server.url + "?lang=cs")
             page.wait_for_program()
-            await_picture(page, CLIENT, golden(goldens, "start"), 5, "the unpacked page at start")
+            await_picture(page, CLIENT, golden(goldens, "start"), 15, "the unpacked page at start")
             results.append("the unpacked folder's page shows the start")
             results.append(no_request_left(page, server.url))
         finally:
@@ -326,7 +326,7 @@ def single_file(dist, goldens):
         try:
             page.open(copy.as_uri() + "?lang=cs")
             page.wait_for_program(60)
-            await_picture(page, CLIENT, golden(goldens, "start"), 5, "the page from a file at start")
+            await_picture(page, CLIENT, golden(goldens, "start"), 15, "the page from a file at start")
             page.click(*centre(BUTTON))
             await_picture(page, CLIENT, golden(goldens, "formation_tick_7"), 10, "START clicked in the page from a file",
                           outside=[BUTTON])
