@@ -183,7 +183,6 @@ void Form::placeWindow(int left, int top, QSize clientSize)
     pictureSize_ = clientSize;
     move(left, top);
     resize(clientSize);
-    clientSize_ = clientSize;
 }
 
 void Form::showInView(QSize clientSize, qreal maxScale)
@@ -225,7 +224,7 @@ void Form::showAsPage()
     if (view_)
         return;
     inPage_ = true;
-    showInView(clientSize_, 1);
+    showInView(pictureSize_, 1);
     fillScreen();
     // The keyboard on the first control, as a window that opens puts it.
     if (QWidget* first = nextControl(client_, true))

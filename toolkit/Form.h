@@ -87,7 +87,6 @@ private:
     void fillScreen();
 
     QWidget* client_;
-    QSize clientSize_;
     bool inPage_ = false;
     QScrollArea* scrollArea_;
     QGraphicsView* view_ = nullptr;
