@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -14,13 +15,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// How long a window manager may take to fill a screen with a new window.
+constexpr int WindowManagerTime = 1000;
 
 // The control after (or before) the one that has the keyboard in the client
 // area, round and round, or the first (last) one where none has it: enabled,
@@ -118,8 +124,13 @@ Form::Form()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
 
-    fullScreenCommand_ = addCommand({Qt::Key_F11}, [this] { setFullScreenView(!inFullScreenView()); });
-    fullScreenCommand_->setAutoRepeat(true);
+    // F11, and the desktop's own key for full screen where it has another.
+    QList<QKeySequence> fullScreenKeys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
+        if (!fullScreenKeys.contains(key))
+            fullScreenKeys.append(key);
+    }
+    fullScreenCommand_ = addCommand(fullScreenKeys, [this] { setFullScreenView(!inFullScreenView()); });
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] { setFullScreenView(false); });
 }
 
@@ -150,6 +161,13 @@ void Form::contextMenuEvent(QContextMenuEvent* event)
 
 void Form::changeEvent(QEvent* event)
 {
+    // Full screen left another way than by the program (the window manager's
+    // own key, a double click on the title bar): the view goes with it, and
+    // the window keeps the state the window manager gave it.
+    if (event->type() == QEvent::WindowStateChange && inFullScreenView()
+        && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowFullScreen)
+        && !(windowState() & Qt::WindowFullScreen))
+        leaveView();
     if (event->type() == QEvent::WindowTitleChange) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
@@ -185,6 +203,14 @@ void Form::placeWindow(int left, int top, QSize clientSize)
     resize(clientSize);
 }
 
+void Form::moveToScreen(QScreen* screen)
+{
+    const QScreen* from = QGuiApplication::screenAt(geometry().center());
+    const QPoint origin = from ? from->geometry().topLeft() : QPoint();
+    move(screen->geometry().topLeft() + pos() - origin);
+    movedToScreen_ = true;
+}
+
 void Form::showInView(QSize clientSize, qreal maxScale)
 {
     // A view in the client's colour, without frame or scroll bars, of a scene
@@ -203,18 +229,32 @@ void Form::showInView(QSize clientSize, qreal maxScale)
     proxy_ = new QGraphicsProxyWidget;
     scene->addItem(proxy_);
     proxy_->setWidget(client_);
-    // The view instead of the scroll area.
+    // The view instead of the scroll area; a screen reader hears that the
+    // window's children changed.
     scrollArea_->hide();
     layout()->addWidget(view_);
     view_->show();
+    childrenChanged();
 }
 
 void Form::fillScreen()
 {
-    // Where no window manager places it, the window takes the screen's
-    // geometry itself.
-    showFullScreen();
-    setGeometry(screen()->geometry());
+    if (!isVisible() && !inPage_ && !movedToScreen_) {
+        // At start, the window manager chooses the screen, as for any new
+        // window: the window asks for no place of its own. Where no window
+        // manager fills a screen with it once shown, it fills its screen itself.
+        setAttribute(Qt::WA_Moved, false);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        QTimer::singleShot(WindowManagerTime, this, [this] {
+            if (inFullScreenView() && geometry() != screen()->geometry())
+                setGeometry(screen()->geometry());
+        });
+    } else {
+        // Where no window manager places it, the window takes the screen's
+        // geometry itself.
+        showFullScreen();
+        setGeometry(screen()->geometry());
+    }
     layout()->activate();
     view_->setFocus();
 }
@@ -237,8 +277,9 @@ void Form::setFullScreenView(bool on)
         return;
     QWidget* focused = client_->focusWidget();
     if (on) {
-        // 1. Remember the normal window's place and size.
+        // 1. Remember the window's place and size, and whether it was maximised.
         normalGeometry_ = geometry();
+        wasMaximised_ = isMaximized();
         // 2. The client area at the size of its components in a view, as
         //    large as the screen allows.
         showInView(client_->minimumSize(), std::numeric_limits<qreal>::infinity());
@@ -246,19 +287,41 @@ void Form::setFullScreenView(bool on)
         fillScreen();
     } else {
         // 1. The client area back into the scroll area, the view gone.
-        proxy_->setWidget(nullptr);
-        scrollArea_->setWidget(client_);
-        scrollArea_->show();
-        QGraphicsScene* scene = view_->scene();
-        delete view_;
-        delete scene;
-        view_ = nullptr;
-        proxy_ = nullptr;
-        // 2. The normal window at its place and size.
-        showNormal();
-        setGeometry(normalGeometry_);
+        leaveView();
+        // 2. The window as it was: maximised, or at its place and size.
+        if (wasMaximised_) {
+            showMaximized();
+        } else {
+            // At its place on the screen it filled.
+            const QScreen* was = QGuiApplication::screenAt(normalGeometry_.center());
+            const QPoint shift = screen()->geometry().topLeft() - (was ? was->geometry().topLeft() : QPoint());
+            showNormal();
+            setGeometry(normalGeometry_.translated(shift));
+        }
     }
     // The control that had the keyboard keeps it.
     if (focused)
         focused->setFocus();
+}
+
+void Form::leaveView()
+{
+    QWidget* focused = client_->focusWidget();
+    proxy_->setWidget(nullptr);
+    scrollArea_->setWidget(client_);
+    scrollArea_->show();
+    QGraphicsScene* scene = view_->scene();
+    delete view_;
+    delete scene;
+    view_ = nullptr;
+    proxy_ = nullptr;
+    childrenChanged();
+    if (focused)
+        focused->setFocus();
+}
+
+void Form::childrenChanged()
+{
+    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reordered);
 }

@@ -14,6 +14,7 @@ class QGraphicsProxyWidget;
 class QGraphicsView;
 class QMenu;
 class QPainter;
+class QScreen;
 class QScrollArea;
 
 // A top-level window whose client area holds the components in one fixed
@@ -29,7 +30,9 @@ class QScrollArea;
 // full-screen view the client area fills the screen, scaled uniformly to the
 // largest size that fits and centred on the client's colour; every component
 // keeps working with the mouse and the keys, and draws at the scaled
-// resolution.
+// resolution. Leaving it returns the window to where it was, maximised if it
+// was; where the window manager ends full screen itself, the view ends with
+// it. A screen reader hears that the window's children changed.
 //
 // In a web browser the window is the page instead (showAsPage): the client
 // area at its size where the page is large enough, scaled uniformly down to
@@ -47,14 +50,17 @@ public:
     // at the size placeWindow gave it, scaled down to fit where the screen is
     // smaller, for as long as the program runs; F11 and Esc change nothing.
     void showAsPage();
+    // Moves the window to the same place on another screen, before it shows:
+    // the full-screen view then fills that screen.
+    void moveToScreen(QScreen* screen);
     // The full-screen view or the page while it shows, otherwise none.
     QGraphicsView* fullScreenView() const { return view_; }
 
     // A command of the window that runs on any of the keys, which do not
     // repeat while held. The program names it (QAction::setText).
     QAction* addCommand(const QList<QKeySequence>& keys, std::function<void()> run);
-    // The command that switches the full-screen view on F11, which repeats
-    // while held.
+    // The command that switches the full-screen view on F11 (and on the
+    // desktop's own key for it), once for each press.
     QAction* fullScreenCommand() const { return fullScreenCommand_; }
     // The commands of the context menu, in order.
     void setContextMenu(const QList<QAction*>& commands);
@@ -85,6 +91,10 @@ private:
     void showInView(QSize clientSize, qreal maxScale);
     // Fills the screen with the window.
     void fillScreen();
+    // The client area back into the window from the view, which goes.
+    void leaveView();
+    // Tells a screen reader that the window's children changed.
+    void childrenChanged();
 
     QWidget* client_;
     bool inPage_ = false;
@@ -93,6 +103,8 @@ private:
     QGraphicsProxyWidget* proxy_ = nullptr;
     // Where the normal window stood, to return there.
     QRect normalGeometry_;
+    bool wasMaximised_ = false;
+    bool movedToScreen_ = false;
     QSize pictureSize_;
     QAction* fullScreenCommand_;
     QMenu* contextMenu_ = nullptr;

@@ -4,6 +4,7 @@
 // again for the window at its place and size.
 
 #include "app/HelpWindow.h"
+#include "tests/support/AccessibilityEvents.h"
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -124,6 +126,56 @@ TEST_F(FullScreenViewTest, FillsTheScreenAndIsDrivenWithMouseAndKeys)
     EXPECT_EQ(form->geometry(), normal);
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->inFullScreenView());
+    EXPECT_EQ(form->geometry(), normal);
+}
+
+TEST_F(FullScreenViewTest, FollowsTheWindowStateAndTellsTheScreenReader)
+{
+    const QRect normal = form->geometry();
+    AccessibilityEvents events;
+
+    // F11 held down: one switch, however long the key repeats.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const auto send = [focus](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent key(type, Qt::Key_F11, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(focus, &key);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    ASSERT_TRUE(form->inFullScreenView());
+    // The screen reader hears that the window's children changed.
+    EXPECT_EQ(events.count(QAccessible::ObjectReorder, form.get()), 1);
+
+    // The window manager ends full screen by itself: the window shows the
+    // client area again, in the state the window manager gave it.
+    events.clear();
+    form->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(form->inFullScreenView());
+    EXPECT_EQ(form->fullScreenView(), nullptr);
+    EXPECT_TRUE(form->client()->isVisibleTo(form.get()));
+    EXPECT_EQ(events.count(QAccessible::ObjectReorder, form.get()), 1);
+    form->setGeometry(normal);
+
+    // A maximised window comes back maximised, by F11 and by Esc.
+    for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        form->showMaximized();
+        press(Qt::Key_F11);
+        ASSERT_TRUE(form->inFullScreenView());
+        press(leave);
+        EXPECT_FALSE(form->inFullScreenView());
+        EXPECT_TRUE(form->isMaximized()) << "left by key " << leave;
+    }
+    // And a normal window at its place and size.
+    form->showNormal();
+    form->setGeometry(normal);
+    press(Qt::Key_F11);
+    press(Qt::Key_F11);
+    EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->geometry(), normal);
 }
 
