@@ -5,6 +5,7 @@
 #include "translations/Language.h"
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -50,8 +51,12 @@ constexpr const char* BadScale =
 //: %1: the option, such as --voltage
 constexpr const char* OnlyWithPicture =
     QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: volba %1 platí jen s --picture.\n");
-constexpr const char* PictureAndFullScreen =
-    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: volby --picture a --full-screen nelze spojit.\n");
+//: %1: the option of the window, such as --full-screen
+constexpr const char* PictureAndWindow =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: volby --picture a %1 nelze spojit.\n");
+//: %1: the screen as given, %2: how many screens the desktop has
+constexpr const char* BadScreen =
+    QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: obrazovka „%1“ neexistuje; zvolte od 1 do %2.\n");
 //: %1: the file name, %2: why it could not be written
 constexpr const char* PictureNotWritten =
     QT_TRANSLATE_NOOP("CommandLine", "pn-prechod: obrázek nelze zapsat do „%1“: %2\n");
@@ -77,7 +82,7 @@ QString text(const char* source)
 // The program's options, one row each: its names (one letter is written
 // -x, a word --word), the name of its value as the usage shows it (none for a
 // switch), and what the usage says of it. Declaring an option is adding its
-// row; CommandLine::isSet and CommandLine::value read it.
+// row; CommandLine reads it.
 struct OptionRow {
     QStringList names;
     const char* valueName;
@@ -94,6 +99,10 @@ const OptionRow Options[] = {
     {{"full-screen"},
      nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "otevře se přes celou obrazovku (F11 přepíná, Esc ukončí)")},
+    {{"screen"},
+     //: the value of --screen in the usage
+     QT_TRANSLATE_NOOP("CommandLine", "N"),
+     QT_TRANSLATE_NOOP("CommandLine", "otevře se na obrazovce N (1 je první), třeba na projektoru")},
     {{"picture"},
      //: the value of --picture in the usage
      QT_TRANSLATE_NOOP("CommandLine", "SOUBOR"),
@@ -112,6 +121,8 @@ const OptionRow Options[] = {
      QT_TRANSLATE_NOOP("CommandLine", "s --picture: měřítko 1 (výchozí), 1,5, 2, 3, nebo 4")},
 };
 
+const QString FullScreenOption = QStringLiteral("full-screen");
+const QString ScreenOption = QStringLiteral("screen");
 const QString PictureOption = QStringLiteral("picture");
 const QString VoltageOption = QStringLiteral("voltage");
 const QString TickOption = QStringLiteral("tick");
@@ -212,7 +223,25 @@ std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arg
         return refusal(UnknownArgument, parser_.positionalArguments().front());
     if (parser_.isSet(LanguageOption) && !languageNamed(parser_.value(LanguageOption)))
         return refusal(UnknownLanguage, parser_.value(LanguageOption));
+    if (auto refused = readScreen())
+        return refused;
     return readPictureRequest();
+}
+
+// --screen N: one of the desktop's screens, counted from 1.
+std::optional<TerminalAnswer> CommandLine::readScreen()
+{
+    screen_.reset();
+    if (!parser_.isSet(ScreenOption) || picture_)
+        return std::nullopt;
+    const QString given = parser_.value(ScreenOption);
+    const qsizetype screens = QGuiApplication::screens().size();
+    bool number = false;
+    const int screen = given.toInt(&number);
+    if (!number || screen < 1 || screen > screens || !given.front().isDigit())
+        return TerminalAnswer{2, QString(), text(BadScreen).arg(given).arg(screens)};
+    screen_ = screen - 1;
+    return std::nullopt;
 }
 
 // --picture FILE [--voltage V] [--tick N] [--scale S], each value checked.
@@ -226,8 +255,10 @@ std::optional<TerminalAnswer> CommandLine::readPictureRequest()
         }
         return std::nullopt;
     }
-    if (fullScreen())
-        return TerminalAnswer{2, QString(), text(PictureAndFullScreen)};
+    for (const QString& option : {FullScreenOption, ScreenOption}) {
+        if (parser_.isSet(option))
+            return refusal(PictureAndWindow, QStringLiteral("--") + option);
+    }
 
     PictureRequest request;
     request.file = parser_.value(PictureOption);

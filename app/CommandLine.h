@@ -46,12 +46,11 @@ public:
     QString noDisplayMessage(const QString& display) const override;
     QString brokenFontsMessage(const QStringList& problems) const override;
 
-    // After readWhatQtLeft: whether an option of the table was given (by
-    // any of its names), and its value.
-    bool isSet(const QString& name) const { return parser_.isSet(name); }
-    QString value(const QString& name) const { return parser_.value(name); }
-    // Whether the arguments asked for the full-screen view (--full-screen).
-    bool fullScreen() const { return isSet(QStringLiteral("full-screen")); }
+    // After readWhatQtLeft: whether the arguments asked for the full-screen
+    // view (--full-screen), and the index in QGuiApplication::screens() of
+    // the screen they asked for (--screen), if they did.
+    bool fullScreen() const { return parser_.isSet(QStringLiteral("full-screen")); }
+    std::optional<int> screen() const { return screen_; }
     // After readWhatQtLeft: the picture --picture asks for, if it does.
     const std::optional<PictureRequest>& pictureRequest() const { return pictureRequest_; }
 
@@ -59,10 +58,12 @@ public:
     static TerminalAnswer pictureNotWritten(const QString& file, const QString& reason);
 
 private:
+    std::optional<TerminalAnswer> readScreen();
     std::optional<TerminalAnswer> readPictureRequest();
 
     QStringList uiLanguages_;
     QCommandLineParser parser_;
     bool picture_ = false;
     std::optional<PictureRequest> pictureRequest_;
+    std::optional<int> screen_;
 };

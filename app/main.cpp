@@ -3,6 +3,8 @@
 #include "app/TForm1.h"
 #include "toolkit/Application.h"
 
+#include <QGuiApplication>
+
 #ifdef Q_OS_WASM
 #include "app/BrowserPage.h"
 #endif
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
 #ifdef Q_OS_WASM
     showAsBrowserPage(*Form1);
 #else
+    if (const std::optional<int> screen = commandLine.screen())
+        Form1->moveToScreen(QGuiApplication::screens().at(*screen));
     if (commandLine.fullScreen())
         Form1->setFullScreenView(true);
 #endif

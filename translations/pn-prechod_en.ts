@@ -135,10 +135,20 @@ A teaching simulation of a semiconductor P-N junction.
 </translation>
     </message>
     <message>
-        <source>pn-prechod: volby --picture a --full-screen nelze spojit.
+        <source>pn-prechod: volby --picture a %1 nelze spojit.
 </source>
-        <translation>pn-prechod: the options --picture and --full-screen do not go together.
+        <translation>pn-prechod: the options --picture and %1 do not go together.
 </translation>
+    </message>
+    <message>
+        <source>pn-prechod: obrazovka „%1“ neexistuje; zvolte od 1 do %2.
+</source>
+        <translation>pn-prechod: there is no screen '%1'; choose 1 to %2.
+</translation>
+    </message>
+    <message>
+        <source>otevře se na obrazovce N (1 je první), třeba na projektoru</source>
+        <translation>open on screen N (1 is the first), such as a projector</translation>
     </message>
     <message>
         <source>pn-prechod: obrázek nelze zapsat do „%1“: %2

@@ -162,6 +162,7 @@ TEST(PictureOption, BadValuesAreRefusedInOneLineThatNamesThem)
         {{"--picture", "x.png", "--scale", "2,5"}, "2,5"},
         {{"--picture", "x.png", "--scale", "0"}, "„0“"},
         {{"--picture", "x.png", "--full-screen"}, "--full-screen"},
+        {{"--picture", "x.png", "--screen", "1"}, "--screen"},
         {{"--picture", "x.png", "--language", "de"}, "de"},
         {{"--voltage", "0,5"}, "--voltage"},
         {{"--tick", "3"}, "--tick"},

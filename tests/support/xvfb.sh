@@ -11,10 +11,14 @@
 . "$(dirname "${BASH_SOURCE[0]}")/script.sh"
 
 xvfb=""
+# start_xvfb [XVFB_OPTION...]: the options replace the one screen of
+# 1280 x 800 (such as two screens side by side: -screen 0 ... -screen 1 ...
+# +xinerama).
 start_xvfb() {
-  local displayfd number
+  local displayfd number screens=("$@")
+  [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 1280x800x24)
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  Xvfb -displayfd "$displayfd" "${screens[@]}" -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
   exec {displayfd}>&-

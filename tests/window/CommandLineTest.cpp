@@ -2,6 +2,8 @@
 
 #include "translations/Language.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -118,21 +120,41 @@ TEST_F(CommandLineTest, RefusesWhateverQtLeftInOneLine)
     }
 }
 
-TEST_F(CommandLineTest, FullScreenViewIsAskedForByItsOption)
+TEST_F(CommandLineTest, FullScreenViewAndScreenAreAskedForByTheirOptions)
 {
+    // The offscreen platform has one screen.
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    const QString noSecond = QStringLiteral("pn-prechod: there is no screen '%1'; choose 1 to 1.\n");
     struct Row {
         QStringList arguments;
         bool fullScreen;
+        std::optional<int> screen;
+        QString standardError; // empty: accepted
     };
     const Row rows[] = {
-        {{}, false},
-        {{"--full-screen"}, true},
-        {{"-full-screen"}, true},
+        {{}, false, {}, {}},
+        {{"--full-screen"}, true, {}, {}},
+        {{"-full-screen"}, true, {}, {}},
+        {{"--screen", "1"}, false, 0, {}},
+        {{"--full-screen", "--screen=1"}, true, 0, {}},
+        {{"--screen", "2"}, false, {}, noSecond.arg("2")},
+        {{"--screen", "0"}, false, {}, noSecond.arg("0")},
+        {{"--screen", "+1"}, false, {}, noSecond.arg("+1")},
+        {{"--screen", "projector"}, false, {}, noSecond.arg("projector")},
     };
     for (const Row& row : rows) {
+        const std::string arguments = row.arguments.join(' ').toStdString();
         CommandLine commandLine(EnglishLocale);
-        EXPECT_FALSE(commandLine.readWhatQtLeft(withName(row.arguments)).has_value()) << row.arguments.join(' ').toStdString();
-        EXPECT_EQ(commandLine.fullScreen(), row.fullScreen) << row.arguments.join(' ').toStdString();
+        commandLine.answerBeforeQt(withName(row.arguments));
+        const std::optional<TerminalAnswer> answer = commandLine.readWhatQtLeft(withName(row.arguments));
+        ASSERT_EQ(answer.has_value(), !row.standardError.isEmpty()) << arguments;
+        if (answer) {
+            EXPECT_EQ(answer->exitCode, 2) << arguments;
+            EXPECT_EQ(answer->standardError, row.standardError) << arguments;
+            continue;
+        }
+        EXPECT_EQ(commandLine.fullScreen(), row.fullScreen) << arguments;
+        EXPECT_EQ(commandLine.screen(), row.screen) << arguments;
     }
 }
 
@@ -142,7 +164,8 @@ TEST_F(CommandLineTest, UsageListsEveryOptionInItsColumn)
     EXPECT_TRUE(usage.contains(u"\n  -h, --help, -?   print this help and exit\n"
                                u"  -v, --version    print the version and exit\n"
                                u"  --language CODE  language of the window and messages: cs or en\n"
-                               u"  --full-screen    start in full screen (F11 toggles, Esc exits)\n"))
+                               u"  --full-screen    start in full screen (F11 toggles, Esc exits)\n"
+                               u"  --screen N       open on screen N (1 is the first), such as a projector\n"))
         << usage.toStdString();
 }
 
