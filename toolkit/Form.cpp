@@ -15,7 +15,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -24,9 +23,6 @@
 #include <limits>
 
 namespace {
-
-// How long a window manager may take to fill a screen with a new window.
-constexpr int WindowManagerTime = 1000;
 
 // The control after (or before) the one that has the keyboard in the client
 // area, round and round, or the first (last) one where none has it: enabled,
@@ -205,10 +201,9 @@ void Form::placeWindow(int left, int top, QSize clientSize)
 
 void Form::moveToScreen(QScreen* screen)
 {
-    const QScreen* from = QGuiApplication::screenAt(geometry().center());
-    const QPoint origin = from ? from->geometry().topLeft() : QPoint();
+    const QPoint origin = this->screen()->geometry().topLeft();
+    setScreen(screen);
     move(screen->geometry().topLeft() + pos() - origin);
-    movedToScreen_ = true;
 }
 
 void Form::showInView(QSize clientSize, qreal maxScale)
@@ -239,22 +234,11 @@ void Form::showInView(QSize clientSize, qreal maxScale)
 
 void Form::fillScreen()
 {
-    if (!isVisible() && !inPage_ && !movedToScreen_) {
-        // At start, the window manager chooses the screen, as for any new
-        // window: the window asks for no place of its own. Where no window
-        // manager fills a screen with it once shown, it fills its screen itself.
-        setAttribute(Qt::WA_Moved, false);
-        setWindowState(windowState() | Qt::WindowFullScreen);
-        QTimer::singleShot(WindowManagerTime, this, [this] {
-            if (inFullScreenView() && geometry() != screen()->geometry())
-                setGeometry(screen()->geometry());
-        });
-    } else {
-        // Where no window manager places it, the window takes the screen's
-        // geometry itself.
-        showFullScreen();
-        setGeometry(screen()->geometry());
-    }
+    // The screen the window is on. The window takes the screen's geometry
+    // itself where no window manager places it, before it asks for full
+    // screen: a geometry set later would end the full-screen state.
+    setGeometry(screen()->geometry());
+    showFullScreen();
     layout()->activate();
     view_->setFocus();
 }

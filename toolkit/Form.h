@@ -104,7 +104,6 @@ private:
     // Where the normal window stood, to return there.
     QRect normalGeometry_;
     bool wasMaximised_ = false;
-    bool movedToScreen_ = false;
     QSize pictureSize_;
     QAction* fullScreenCommand_;
     QMenu* contextMenu_ = nullptr;

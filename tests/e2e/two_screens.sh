@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The program on a desktop of two screens side by side, as a classroom's
-# laptop and projector: --screen 2 opens the window on the second, in its
-# place there and in full screen; --full-screen alone fills the screen where
-# the window manager puts the window, here the one under the mouse pointer.
+# The program on an X display of two screens, as a classroom's laptop and
+# projector: --screen 2 opens the window on the second, at its place there
+# and in full screen; --full-screen alone fills the screen the window opens
+# on, the display's own (DISPLAY=:N.0 or :N.1).
 #
 #   two_screens.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
@@ -15,29 +15,29 @@ export LANG=C.UTF-8
 
 work=$(mktemp -d)
 program_pid=""
-openbox_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-# The laptop's screen at (0, 0), the projector's right of it at (1280, 0).
-start_xvfb -screen 0 1280x800x24 -screen 1 1024x768x24 +xinerama
+# The laptop's screen and, beside it, the projector's.
+start_xvfb -screen 0 1280x800x24 -screen 1 1024x768x24
+display=${DISPLAY%.*}
 
-# Starts the program with the arguments, waits for its window and checks its
-# place and size (x y width height, the frame left out); then closes it.
+# Starts the program with the arguments on the given display, waits for its
+# window and checks the screen it is on and its place and size there
+# (screen x y width height); then closes it.
 expect_window() {
-  local what=$1 expected=$2 status=0 window
-  shift 2
+  local what=$1 expected=$2 status=0 window actual=""
+  export DISPLAY=$3
+  shift 3
   "$program" "$@" 2>"$work/err" &
   program_pid=$!
   window=$(find_window 20 "$caption" "$program_pid") || fail "$what: no window: $(cat "$work/err")"
-  local actual=""
   for _ in $(seq 1 50); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    actual="$X $Y $WIDTH $HEIGHT"
+    actual="$SCREEN $X $Y $WIDTH $HEIGHT"
     [ "$actual" = "$expected" ] && break
     sleep 0.1
   done
@@ -46,26 +46,14 @@ expect_window() {
   wait "$program_pid" || status=$?
   program_pid=""
   [ "$status" = 0 ] || fail "$what: exit status $status"
-  echo "ok $what: $actual"
+  echo "ok $what: screen $actual"
 }
 
-# Without a window manager the program places its window itself.
-expect_window "--screen 2" "$((1280 + 57)) 20 903 615" --screen 2
-expect_window "--full-screen --screen 2" "1280 0 1024 768" --full-screen --screen 2
-expect_window "--full-screen" "0 0 1280 800" --full-screen
-
-# A window manager that puts a new window on the screen under the pointer.
-mkdir -p "$work/config/openbox"
-cat > "$work/config/openbox/rc.xml" <<'XML'
-<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <placement><policy>Smart</policy><center>yes</center><monitor>Mouse</monitor></placement>
-</openbox_config>
-XML
-HOME="$work" XDG_CONFIG_HOME="$work/config" openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-sleep 1
-xdotool mousemove 1500 400
-expect_window "--full-screen under the pointer on the second screen" "1280 0 1024 768" --full-screen
-xdotool mousemove 600 400
-expect_window "--full-screen under the pointer on the first screen" "0 0 1280 800" --full-screen
+expect_window "no option" "0 57 20 903 615" "$display.0"
+expect_window "--screen 2" "1 57 20 903 615" "$display.0" --screen 2
+expect_window "--screen 1" "0 57 20 903 615" "$display.0" --screen 1
+expect_window "--full-screen --screen 2" "1 0 0 1024 768" "$display.0" --full-screen --screen 2
+expect_window "--full-screen" "0 0 0 1280 800" "$display.0" --full-screen
+expect_window "--full-screen on the display's second screen" "1 0 0 1024 768" "$display.1" --full-screen
+# The screens are counted from the display's own.
+expect_window "--full-screen --screen 2 from there" "0 0 0 1280 800" "$display.1" --full-screen --screen 2
