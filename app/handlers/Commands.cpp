@@ -25,12 +25,14 @@ QString caption()
     return translated("Window", "P-N přechod");
 }
 
+#ifndef Q_OS_WASM
 // Where the first picture is offered: the user's pictures, else home.
 QString firstSaveFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
+#endif
 
 } // namespace
 
@@ -40,6 +42,21 @@ void TForm1::CopyPicture()
     QGuiApplication::clipboard()->setImage(picture(PictureRatio));
 }
 
+#ifdef Q_OS_WASM
+// In a browser the picture is the browser's download, which asks where to
+// keep it (or keeps it among the downloads): PNG on save, PDF to print from
+// the browser's own PDF viewer.
+void TForm1::SavePicture()
+{
+    QFileDialog::saveFileContent(pngFile(picture(PictureRatio)), pictureName() + QStringLiteral(".png"));
+}
+
+void TForm1::PrintPicture()
+{
+    QFileDialog::saveFileContent(pdfFile(recordPicture(*this, PictureRatio), caption()),
+                                 pictureName() + QStringLiteral(".pdf"));
+}
+#else
 void TForm1::SavePicture()
 {
     // 1. The picture the key asked for, as the window shows it now, while the
@@ -80,7 +97,9 @@ void TForm1::SavePicture()
                                  .arg(QDir::toNativeSeparators(path), failure));
 }
 
-#ifdef QT_PRINTSUPPORT_LIB
+#endif
+
+#if defined(QT_PRINTSUPPORT_LIB)
 void TForm1::PrintPicture()
 {
     // 1. The picture the key asked for, while the lesson goes on behind the dialog.
@@ -99,7 +118,7 @@ void TForm1::PrintPicture()
     // 3. The picture as large as fits the page.
     printFitted(recording, printer);
 }
-#else
+#elif !defined(Q_OS_WASM)
 void TForm1::PrintPicture()
 {
     // Qt is built here without its print support: the system's PDF viewer prints.
