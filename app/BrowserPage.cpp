@@ -9,8 +9,8 @@
 
 namespace {
 
-// Qt offers the user of a screen reader one button, unseen, that switches
-// the program's accessibility on; its own caption is English.
+// Qt offers the user of a screen reader a button, unseen, that switches the
+// program's accessibility on; its own caption is English.
 constexpr const char* EnableScreenReader = QT_TRANSLATE_NOOP("BrowserPage", "Zapnout čtečku obrazovky");
 
 } // namespace
@@ -27,8 +27,10 @@ void showAsBrowserPage(Form& form)
     emscripten::val screen = document.call<emscripten::val>("querySelector", std::string("#screen > div"));
     if (screen.isNull() || screen["shadowRoot"].isNull())
         return;
-    emscripten::val button = screen["shadowRoot"].call<emscripten::val>(
-        "querySelector", std::string(".qt-window-a11y-container > button"));
-    if (!button.isNull())
-        button.set("innerText", translated("BrowserPage", EnableScreenReader).toStdString());
+    // Each of Qt's windows has one, the client area's hidden one too.
+    const emscripten::val buttons = screen["shadowRoot"].call<emscripten::val>(
+        "querySelectorAll", std::string(".qt-window-a11y-container > button"));
+    const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
+    for (int i = 0; i < buttons["length"].as<int>(); ++i)
+        buttons[i].set("innerText", caption);
 }
