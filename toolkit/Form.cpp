@@ -164,10 +164,14 @@ void Form::changeEvent(QEvent* event)
         && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowFullScreen)
         && !(windowState() & Qt::WindowFullScreen))
         leaveView();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // A new caption is the window's new name; Qt 6.8 tells a screen reader
+    // so itself, Qt 6.4 does not.
     if (event->type() == QEvent::WindowTitleChange) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
     }
+#endif
     QWidget::changeEvent(event);
 }
 
