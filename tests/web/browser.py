@@ -232,14 +232,16 @@ class Page:
         self.wait_for("window.pnFirstFrame !== undefined", seconds, "the program's first frame")
         return self.evaluate("pnFirstFrame") / 1000
 
-    def canvas(self):
-        """The canvas's pixels: (width, height, RGB bytes)."""
+    def canvas(self, rect=None):
+        """The canvas's pixels, or those of a rectangle (left, top, width,
+        height) of it in device pixels: (width, height, RGB bytes)."""
+        area = "0, 0, c.width, c.height" if rect is None else ", ".join(str(int(v)) for v in rect)
         value = self.evaluate(
-            f"(() => {{ const c = {CANVAS}; const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            f"(() => {{ const c = {CANVAS}; const d = c.getContext('2d').getImageData({area}).data;"
             " const rgb = new Uint8Array(c.width * c.height * 3);"
             " for (let i = 0, j = 0; i < d.length; i += 4, j += 3) { rgb[j] = d[i]; rgb[j+1] = d[i+1]; rgb[j+2] = d[i+2]; }"
             " let s = ''; for (let i = 0; i < rgb.length; i += 32768) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 32768));"
-            " return [c.width, c.height, btoa(s)]; })()")
+            f" return [{'c.width, c.height' if rect is None else f'{int(rect[2])}, {int(rect[3])}'}, btoa(s)]; }})()")
         return value[0], value[1], base64.b64decode(value[2])
 
     def frames(self, count=2):

@@ -162,20 +162,24 @@ def lesson(dist, goldens):
         at_0_8 = golden(goldens, "plus_0_8_V_tick_5")
         panel_only = [(0, 0, CLIENT[0], CONTROL_PANEL[1]), (0, CONTROL_PANEL[1] + CONTROL_PANEL[3], *CLIENT),
                       (CONTROL_PANEL[0] + CONTROL_PANEL[2], 0, *CLIENT), SCROLL_BAR, BUTTON]
-        first = await_picture(page, viewport, at_0_8, 5, "the handle dragged by touch to +0,8 V (the control panel)",
+        await_picture(page, viewport, at_0_8, 5, "the handle dragged by touch to +0,8 V (the control panel)",
                               outside=panel_only)
         check(page.scroll_offset() == [0, 0, 1, 0, 0], f"the page scrolled or zoomed: {page.scroll_offset()}")
         results.append("the handle dragged by touch to +0,8 V; the page neither scrolled nor zoomed")
 
-        # The current runs: the circuit changes within half a second. It is
-        # looked at often: its phases come round in about half a second.
-        circuit = (CIRCUIT_PANEL[0], CIRCUIT_PANEL[1], CIRCUIT_PANEL[0] + CIRCUIT_PANEL[2], CIRCUIT_PANEL[1] + CIRCUIT_PANEL[3])
-        deadline = time.monotonic() + 0.5
+        # The current runs: the circuit changes. Only the circuit is read,
+        # often, for its phases come round in about half a second, and a
+        # busy machine reads the whole canvas slowly.
+        circuit = (CIRCUIT_PANEL[0] + offset[0], CIRCUIT_PANEL[1] + offset[1], CIRCUIT_PANEL[2], CIRCUIT_PANEL[3])
+        shown = page.canvas(circuit)[2]
+        deadline = time.monotonic() + 2
         changed = False
         while not changed and time.monotonic() < deadline:
-            second, _ = client_on_page(page, viewport)
-            changed = first.crop(circuit).tobytes() != second.crop(circuit).tobytes()
-        check(changed, "the current does not run at +0,8 V")
+            changed = page.canvas(circuit)[2] != shown
+        if not changed:
+            client, _ = client_on_page(page, viewport)
+            client.save("lesson_current_stands.png")
+        check(changed, "the current does not run at +0,8 V (the page as it stands: lesson_current_stands.png)")
         results.append("the current runs")
 
         # What the page costs while the current runs: Chromium's processes'
