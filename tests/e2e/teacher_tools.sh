@@ -37,26 +37,6 @@ start_xvfb
 program_pid=$!
 window=$(find_window 10 "$caption") || fail "no window with the caption \"$caption\""
 
-# Takes screenshots until the window shows the golden picture, for at most 20 s.
-await() {
-  local step=$1 name=$2 out
-  local deadline=$((SECONDS + 20))
-  while :; do
-    "$window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
-    out=$("$same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
-    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
-    sleep 0.2
-  done
-  echo "$step: the window shows $name"
-}
-# Waits up to 10 s until the window has the caption.
-has_caption() {
-  for _ in $(seq 1 100); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 press() {
   xdotool windowfocus --sync "$1" key --delay 30 "${@:2}"
 }
@@ -65,14 +45,14 @@ press() {
 # times; the mouse then gives the button its focus back, pressed on it and
 # released off it, which is no click, as the golden pictures show it.
 xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
-await 1-formed formation_tick_7
+await 1-formed 20 formation_tick_7
 xdotool mousemove --window "$window" 32 392
 for _ in $(seq 1 15); do
   xdotool click 1
   sleep 0.1
 done
 xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
-await 2-minus-1.5V minus_1_5_V
+await 2-minus-1.5V 20 minus_1_5_V
 
 press "$window" ctrl+c
 "$clipboard_picture" "$kept/3-copied.png" || fail "Ctrl+C: nothing on the clipboard"

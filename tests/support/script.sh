@@ -13,6 +13,13 @@
 #
 # window_gone SECONDS CAPTION waits up to SECONDS until no visible window has
 # that caption; it returns 1 where one still has it.
+#
+# has_caption WINDOW CAPTION waits up to 10 s until the window has the
+# caption; it returns 1 where it has not.
+#
+# await STEP SECONDS NAME takes screenshots of $window into $kept/STEP.png
+# with $window_shot until it is the golden picture $golden/NAME.png by
+# $same_picture, and fails with the difference after SECONDS.
 
 fail() {
   echo "FAIL: $*" >&2
@@ -40,4 +47,24 @@ window_gone() {
     sleep 0.1
   done
   return 1
+}
+
+has_caption() {
+  for _ in $(seq 1 100); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+await() {
+  local step=$1 limit=$2 name=$3 out
+  local deadline=$((SECONDS + limit))
+  while :; do
+    "$window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
+    out=$("$same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
+    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
+    sleep 0.2
+  done
+  echo "$step: the window shows $name"
 }

@@ -13,6 +13,8 @@
 set -euo pipefail
 zip=$1
 tools=$2
+window_shot=$tools/window_shot
+same_picture=$tools/same_picture
 golden=$3
 caption="P-N přechod"
 . "$(dirname "$0")/wine_session.sh"
@@ -43,19 +45,6 @@ window=$(find_window 30 "$caption" "$program_pid") || fail "no window with the c
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: client ${WIDTH} x ${HEIGHT} at ($X, $Y)"
 
-# Takes screenshots until the window shows the golden picture, for at most
-# the given seconds.
-await() {
-  local step=$1 limit=$2 name=$3 out
-  local deadline=$((SECONDS + limit))
-  while :; do
-    "$tools/window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
-    out=$("$tools/same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
-    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
-    sleep 0.2
-  done
-  echo "$step: the window shows $name"
-}
 
 # Clicks START or STOP, then moves the pointer off the window, so that the
 # button is not drawn hovered.
@@ -87,10 +76,10 @@ click_arrow 137 23
 # The current runs: two screenshots a few ticks apart differ. Which tick a
 # screenshot catches is chance, so no golden picture is asked of them.
 sleep 1
-"$tools/window_shot" "$window" "$kept/4-current-a.png" >/dev/null || fail "4-current: no screenshot"
+"$window_shot" "$window" "$kept/4-current-a.png" >/dev/null || fail "4-current: no screenshot"
 sleep 0.5
-"$tools/window_shot" "$window" "$kept/4-current-b.png" >/dev/null || fail "4-current: no screenshot"
-if "$tools/same_picture" "$kept/4-current-a.png" "$kept/4-current.diff.png" "$kept/4-current-b.png" >/dev/null; then
+"$window_shot" "$window" "$kept/4-current-b.png" >/dev/null || fail "4-current: no screenshot"
+if "$same_picture" "$kept/4-current-a.png" "$kept/4-current.diff.png" "$kept/4-current-b.png" >/dev/null; then
   fail "4-current: the window did not change in 0,5 s at +0,8 V"
 fi
 echo "4-current: the current runs"

@@ -14,6 +14,8 @@
 set -euo pipefail
 program=$1
 tools=$2
+window_shot=$tools/window_shot
+same_picture=$tools/same_picture
 golden=$3
 caption="P-N přechod"
 . "$(dirname "$0")/wine_session.sh"
@@ -24,28 +26,8 @@ mkdir -p "$kept"
 
 start_wine_session
 
-# Waits up to 10 s until the window has the caption.
-has_caption() {
-  for _ in $(seq 1 100); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 press() {
   xdotool windowfocus --sync "$1" key --delay 50 "${@:2}"
-}
-# Takes screenshots until the window shows the golden picture, for at most the given seconds.
-await() {
-  local step=$1 limit=$2 name=$3 out
-  local deadline=$((SECONDS + limit))
-  while :; do
-    "$tools/window_shot" "$window" "$kept/$step.png" >/dev/null || fail "$step: no screenshot"
-    out=$("$tools/same_picture" "$kept/$step.png" "$kept/$step.diff.png" "$golden/$name.png") && break
-    [ "$SECONDS" -ge "$deadline" ] && fail "$step: $out"
-    sleep 0.2
-  done
-  echo "$step: the window shows $name"
 }
 
 # Wine's own save dialog needs a font, and Wine here has none of its own: it
@@ -70,7 +52,7 @@ await 3-minus-1.5V 10 minus_1_5_V
 
 press "$window" ctrl+c
 "$tools/clipboard_picture" "$kept/4-copied.png" || fail "Ctrl+C: no picture on the clipboard"
-out=$("$tools/same_picture" "$kept/4-copied.png" "$kept/4-copied.diff.png" "$golden/x2/minus_1_5_V.png") \
+out=$("$same_picture" "$kept/4-copied.png" "$kept/4-copied.diff.png" "$golden/x2/minus_1_5_V.png") \
   || fail "Ctrl+C: $out"
 echo "4-copied: the clipboard holds the picture of -1,5 V at twice its size"
 
@@ -99,7 +81,7 @@ save_as() {
   fail "$step: nothing written to $file: $(ls "$kept")"
 }
 save_as 5-saved "$kept/5-saved.png" 0
-out=$("$tools/same_picture" "$kept/5-saved.png" "$kept/5-saved.diff.png" "$golden/x2/minus_1_5_V.png") \
+out=$("$same_picture" "$kept/5-saved.png" "$kept/5-saved.diff.png" "$golden/x2/minus_1_5_V.png") \
   || fail "Ctrl+S: $out"
 echo "5-saved: the file holds the picture of -1,5 V at twice its size"
 save_as 6-saved-pdf "$kept/6-saved.pdf" 1
