@@ -49,15 +49,17 @@ use_ccache() {
   export CCACHE_NOHASHDIR=true
 }
 
-# fetch_debian_source PACKAGE VERSION FOLDER: fetches and unpacks the source
+# fetch_debian_source PACKAGE VERSION FOLDER [patched]: fetches and unpacks the source
 # of PACKAGE at exactly VERSION from this release's suites (its main suite,
 # updates and security) into FOLDER with `apt-get source` through a private
 # apt configuration in FOLDER/apt, so that the system's source lists and apt
-# state stay untouched; the source unpacks with Debian's patches not applied.
+# state stay untouched; the source unpacks with Debian's patches not applied,
+# or applied where the fourth argument is "patched".
 # Where Debian no longer serves that version (a point release replaced it),
 # says so in one line and fails.
 fetch_debian_source() {
-  local package=$1 version=$2 folder=$3 codename apt_dir
+  local package=$1 version=$2 folder=$3 codename apt_dir patches=--skip-patches
+  [ "${4:-}" = patched ] && patches=""
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   apt_dir=$folder/apt
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
@@ -82,5 +84,5 @@ SOURCES
     return 1
   fi
   (cd "$folder" && apt-get "${apt_options[@]}" -q source --download-only --only-source "$package=$version" >&2 \
-    && dpkg-source --skip-patches -x "${package}_"*.dsc >&2)
+    && dpkg-source $patches -x "${package}_"*.dsc >&2)
 }

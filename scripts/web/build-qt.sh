@@ -6,7 +6,8 @@
 # tools (moc, rcc, uic, lrelease).
 #
 # The Qt is Debian 13's own qtbase source, of exactly the root's Qt version,
-# fetched with `apt-get source` through a private apt configuration, with
+# fetched with `apt-get source` through a private apt configuration
+# (scripts/cache.sh), with
 # Debian's patches applied (its security fixes need some of the others) but
 # one: enable_skip_plugins.patch turns off the automatic linking of a static
 # Qt's plugins, which leaves the browser without its platform plugin ("Could
@@ -44,7 +45,7 @@ configure_options=(
   -qt-freetype -qt-harfbuzz -qt-libpng -qt-zlib -qt-pcre -no-icu
 )
 
-qt_source_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 options_hash=$(printf '%s\n' "${configure_options[@]}" | sha256sum | cut -c1-12)
 key="qt-wasm-$qt_source_version-emscripten$emscripten_version-$options_hash"
@@ -72,23 +73,8 @@ log "building static Qt for WebAssembly into $cache (long: about 15-40 minutes)"
 rm -rf "$cache"
 mkdir -p "$cache"
 
-# 1. Fetch the source with a private apt configuration; the root's source
-#    lists and apt state stay untouched.
-apt_dir=$cache/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian trixie main" \
-  > "$apt_dir/sources.list"
-apt_options=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir"
-  -o "Dir::Cache::Archives=$apt_dir/archives"
-  -o "Debug::NoLocking=1"
-)
-apt-get "${apt_options[@]}" -q update >&2
-(cd "$cache" && apt-get "${apt_options[@]}" -q source --download-only --only-source \
-  "qt6-base=$qt_source_version" >&2 && dpkg-source -x qt6-base_*.dsc >&2)
+# 1. Fetch the source with Debian's patches applied (scripts/cache.sh).
+fetch_debian_source qt6-base "$qt_source_version" "$cache" patched || { log "no Qt source to build"; exit 1; }
 source_dir=$(find "$cache" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 [ -d "$source_dir" ] || { log "no unpacked source in $cache"; exit 1; }
 
@@ -107,7 +93,7 @@ nice -n 10 cmake --build "$build" --parallel "$jobs" > "$cache/build.log" 2>&1 \
 cmake --install "$build" > "$cache/install.log" 2>&1
 
 # 4. Keep only the installed Qt and the logs.
-rm -rf "$build" "$source_dir" "$apt_dir" "$cache"/qt6-base_*
+rm -rf "$build" "$source_dir" "$cache/apt" "$cache"/qt6-base_*
 touch "$cache/complete"
 log "done"
 echo "$prefix"
