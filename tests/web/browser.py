@@ -238,7 +238,7 @@ class Page:
         area = "0, 0, c.width, c.height" if rect is None else ", ".join(str(int(v)) for v in rect)
         value = self.evaluate(
             f"(() => {{ const c = {CANVAS}; const d = c.getContext('2d').getImageData({area}).data;"
-            " const rgb = new Uint8Array(c.width * c.height * 3);"
+            " const rgb = new Uint8Array(d.length / 4 * 3);"
             " for (let i = 0, j = 0; i < d.length; i += 4, j += 3) { rgb[j] = d[i]; rgb[j+1] = d[i+1]; rgb[j+2] = d[i+2]; }"
             " let s = ''; for (let i = 0; i < rgb.length; i += 32768) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 32768));"
             f" return [{'c.width, c.height' if rect is None else f'{int(rect[2])}, {int(rect[3])}'}, btoa(s)]; }})()")

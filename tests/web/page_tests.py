@@ -176,10 +176,7 @@ def lesson(dist, goldens):
         changed = False
         while not changed and time.monotonic() < deadline:
             changed = page.canvas(circuit)[2] != shown
-        if not changed:
-            client, _ = client_on_page(page, viewport)
-            client.save("lesson_current_stands.png")
-        check(changed, "the current does not run at +0,8 V (the page as it stands: lesson_current_stands.png)")
+        check(changed, "the current does not run at +0,8 V")
         results.append("the current runs")
 
         # What the page costs while the current runs: Chromium's processes'
