@@ -213,9 +213,9 @@ void Form::moveToScreen(QScreen* screen)
 void Form::showInView(QSize clientSize, qreal maxScale)
 {
     // A view in the client's colour, without frame or scroll bars, of a scene
-    // that the client area then joins at the given size. The view comes
-    // first: while the client area joins, a screen reader already finds the
-    // form through it.
+    // that the client area then joins at the given size, as a window of its
+    // own. The view comes first: while the client area joins, a screen
+    // reader already finds the form through it.
     auto* scene = new QGraphicsScene(this);
     scene->setSceneRect(QRectF(QPointF(0, 0), clientSize));
     view_ = new FittingView(scene, client_, maxScale, this);
@@ -224,6 +224,7 @@ void Form::showInView(QSize clientSize, qreal maxScale)
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setBackgroundBrush(client_->palette().window());
     scrollArea_->takeWidget();
+    client_->setParent(nullptr);
     client_->resize(clientSize);
     proxy_ = new QGraphicsProxyWidget;
     scene->addItem(proxy_);
@@ -236,6 +237,16 @@ void Form::showInView(QSize clientSize, qreal maxScale)
     childrenChanged();
 }
 
+void Form::removeView()
+{
+    proxy_->setWidget(nullptr);
+    QGraphicsScene* scene = view_->scene();
+    delete view_;
+    delete scene;
+    view_ = nullptr;
+    proxy_ = nullptr;
+}
+
 void Form::fillScreen()
 {
     // The screen the window is on. The window takes the screen's geometry
@@ -244,19 +255,70 @@ void Form::fillScreen()
     setGeometry(screen()->geometry());
     showFullScreen();
     layout()->activate();
-    view_->setFocus();
+    if (view_)
+        view_->setFocus();
 }
 
 void Form::showAsPage()
 {
-    if (view_)
+    if (inPage_)
         return;
     inPage_ = true;
-    showInView(pictureSize_, 1);
+    scrollArea_->takeWidget();
+    scrollArea_->hide();
+    client_->resize(pictureSize_);
     fillScreen();
+    fitPage();
     // The keyboard on the first control, as a window that opens puts it.
     if (QWidget* first = nextControl(client_, true))
         first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form::fitPage()
+{
+    QWidget* focused = client_->focusWidget();
+    const QSize room = size();
+    if (room.width() >= pictureSize_.width() && room.height() >= pictureSize_.height()) {
+        // The client area on the page itself, where it paints only what
+        // changes and a screen reader finds it among the window's children.
+        if (view_)
+            removeView();
+        if (client_->parentWidget() != this) {
+            client_->setParent(this);
+            client_->show();
+            childrenChanged();
+        }
+        // Centred, at a place that is a whole device pixel too, so that the
+        // lines stay sharp at any ratio.
+        const qreal ratio = devicePixelRatioF();
+        const auto margin = [ratio](int free) {
+            for (int candidate = free / 2; candidate >= std::max(0, free / 2 - 16); --candidate) {
+                if (candidate * ratio == std::floor(candidate * ratio))
+                    return candidate;
+            }
+            return free / 2;
+        };
+        client_->move(margin(room.width() - pictureSize_.width()), margin(room.height() - pictureSize_.height()));
+    } else if (!view_) {
+        // Scaled down to fit in a view.
+        showInView(pictureSize_, 1);
+    }
+    if (focused)
+        focused->setFocus();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (inPage_)
+        fitPage();
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    // Around the client area the page shows the client's colour.
+    if (inPage_)
+        QPainter(this).fillRect(rect(), client_->palette().window());
 }
 
 void Form::setFullScreenView(bool on)
@@ -295,14 +357,9 @@ void Form::setFullScreenView(bool on)
 void Form::leaveView()
 {
     QWidget* focused = client_->focusWidget();
-    proxy_->setWidget(nullptr);
+    removeView();
     scrollArea_->setWidget(client_);
     scrollArea_->show();
-    QGraphicsScene* scene = view_->scene();
-    delete view_;
-    delete scene;
-    view_ = nullptr;
-    proxy_ = nullptr;
     childrenChanged();
     if (focused)
         focused->setFocus();

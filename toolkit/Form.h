@@ -53,7 +53,8 @@ public:
     // Moves the window to the same place on another screen, before it shows:
     // the full-screen view then fills that screen.
     void moveToScreen(QScreen* screen);
-    // The full-screen view or the page while it shows, otherwise none.
+    // The view that scales the client area: the full-screen view, or the
+    // page's while the page is smaller than the client area; otherwise none.
     QGraphicsView* fullScreenView() const { return view_; }
 
     // A command of the window that runs on any of the keys, which do not
@@ -82,6 +83,8 @@ protected:
     void placeWindow(int left, int top, QSize clientSize);
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // A new caption is the window's new name: a screen reader hears it.
     void changeEvent(QEvent* event) override;
 
@@ -89,10 +92,15 @@ private:
     // The client area, at the given size, in a view that fills the window,
     // scaled uniformly to fit but never above maxScale, centred.
     void showInView(QSize clientSize, qreal maxScale);
+    // The view and its scene gone; the client area is a window of its own.
+    void removeView();
     // Fills the screen with the window.
     void fillScreen();
     // The client area back into the window from the view, which goes.
     void leaveView();
+    // The page: the client area on it, centred, where it has room, else in
+    // a view scaled down to fit.
+    void fitPage();
     // Tells a screen reader that the window's children changed.
     void childrenChanged();
 

@@ -1,16 +1,20 @@
 // The window as a web page shows it (Form::showAsPage), on a screen of
 // 1920 x 1080 standing for a large browser page: the client area at its own
-// size, centred, pixel for pixel as the window shows it; scaled down
-// uniformly where the page is smaller; and kept there by F11 and Esc.
+// size on the page itself, centred on white, pixel for pixel as the window
+// shows it; scaled down uniformly in a view where the page is smaller, and
+// back on the page where it grows again; kept there by F11 and Esc.
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
 
 #include "toolkit/PushButton.h"
+#include "toolkit/ScrollBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -29,11 +33,32 @@ protected:
 
     QGraphicsView* view() const { return form->fullScreenView(); }
 
-    // The page's pixels where the client area shows, at ratio 1.
-    QImage clientOnPage() const
+    // Where the client area's corner shows on the page, centred.
+    static QPoint centred(QSize page) { return QPoint((page.width() - 903) / 2, (page.height() - 615) / 2); }
+
+    // The page's pixels where the client area shows, at ratio 1, and whether
+    // all pixels around it are white.
+    QImage clientOnPage(bool* whiteAround = nullptr) const
     {
-        const QImage page = view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return page.copy(QRect(view()->mapFromScene(QPointF(0, 0)), ClientSize));
+        QImage page = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect client(centred(page.size()), ClientSize);
+        const QImage shown = page.copy(client);
+        if (whiteAround) {
+            QPainter(&page).fillRect(client, Qt::white);
+            QImage white(page.size(), QImage::Format_RGB32);
+            white.fill(Qt::white);
+            *whiteAround = page == white;
+        }
+        return shown;
+    }
+
+    // A click where a component shows on the page.
+    void clickOnPage(QWidget* component) const
+    {
+        const QPoint onPage = component->mapTo(form.get(), component->rect().center());
+        QWidget* hit = form->childAt(onPage);
+        ASSERT_EQ(hit, component);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form.get(), onPage));
     }
 
     static QImage golden(const char* name)
@@ -71,17 +96,19 @@ protected:
 
 TEST_F(PageViewTest, ShowsTheClientAreaAtItsSizeCentredAsTheWindowShowsIt)
 {
-    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view(), nullptr) << "no view while the page has room";
     EXPECT_EQ(form->geometry(), QRect(0, 0, 1920, 1080));
-    EXPECT_DOUBLE_EQ(view()->transform().m11(), 1.0);
-    EXPECT_EQ(view()->mapFromScene(QPointF(0, 0)), QPoint((1920 - 903) / 2, (1080 - 615) / 2));
+    EXPECT_EQ(form->client()->parentWidget(), form.get());
+    EXPECT_EQ(form->client()->geometry(), QRect(centred(QSize(1920, 1080)), ClientSize));
+    bool white = false;
     EXPECT_TRUE(showsGolden("start"));
+    clientOnPage(&white);
+    EXPECT_TRUE(white) << "the page around the client area is white";
 
     // A click on START where the button shows on the page; the formed junction
     // as the window shows it.
-    const QPoint inClient = form->Button1->mapTo(form->client(), form->Button1->rect().center());
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->mapFromScene(QPointF(inClient)));
-    QTest::mouseMove(view()->viewport(), QPoint(1900, 1060));
+    clickOnPage(form->Button1);
+    QTest::mouseMove(form.get(), QPoint(1900, 1060));
     EXPECT_EQ(form->State.Started, 1);
     TickFormation(*form, 7);
     QApplication::processEvents();
@@ -91,17 +118,24 @@ TEST_F(PageViewTest, ShowsTheClientAreaAtItsSizeCentredAsTheWindowShowsIt)
     for (Qt::Key key : {Qt::Key_F11, Qt::Key_Escape}) {
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_FALSE(form->inFullScreenView());
-        EXPECT_EQ(form->fullScreenView(), view());
+        EXPECT_EQ(view(), nullptr);
         EXPECT_EQ(form->geometry(), QRect(0, 0, 1920, 1080));
     }
 }
 
 TEST_F(PageViewTest, ScalesTheClientAreaDownUniformlyToFitASmallerPage)
 {
+    // The junction formed, the keyboard on the scroll bar.
+    clickOnPage(form->Button1);
+    TickFormation(*form, 7);
+    form->ScrollBar1->setFocus();
+    ASSERT_TRUE(form->ScrollBar1->hasFocus());
+
     // A small tablet's page of 1024 x 500 under the browser's bars: the
     // height decides.
     form->setGeometry(0, 0, 1024, 500);
     QApplication::processEvents();
+    ASSERT_NE(view(), nullptr);
     const qreal scale = 500.0 / ClientSize.height();
     EXPECT_DOUBLE_EQ(view()->transform().m11(), scale);
     EXPECT_DOUBLE_EQ(view()->transform().m22(), scale);
@@ -109,6 +143,23 @@ TEST_F(PageViewTest, ScalesTheClientAreaDownUniformlyToFitASmallerPage)
     EXPECT_NEAR(corner.x(), (1024 - ClientSize.width() * scale) / 2, 1.0);
     EXPECT_EQ(corner.y(), 0);
     EXPECT_EQ(corner.x(), std::floor(corner.x())) << "the client area's corner on a whole pixel";
+    EXPECT_TRUE(form->ScrollBar1->hasFocus());
+
+    // Turned back to a large page: on the page itself again, centred, the
+    // keyboard still on the scroll bar, and the screen reader finds the
+    // components under the window in both.
+    form->setGeometry(0, 0, 1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(form->client()->geometry(), QRect(centred(QSize(1280, 720)), ClientSize));
+    EXPECT_TRUE(form->ScrollBar1->hasFocus());
+    EXPECT_EQ(clientOnPage(), form->picture(1).convertToFormat(QImage::Format_RGB32));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->ScrollBar1);
+    QAccessibleInterface* window = bar;
+    while (window && window->role() != QAccessible::Window)
+        window = window->parent();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->object(), form.get());
 }
 
 } // namespace
