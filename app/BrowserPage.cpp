@@ -1,17 +1,86 @@
 #include "app/BrowserPage.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/ScrollBar.h"
 #include "translations/Language.h"
 
+#include <QTimer>
 #include <QtGlobal>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace {
 
+// The program's own scroll bars in the form (not those of Qt's scroll areas).
+QList<ScrollBar*> scrollBarsOf(const Form& form)
+{
+    QList<ScrollBar*> bars;
+    for (QScrollBar* bar : form.findChildren<QScrollBar*>()) {
+        if (auto* own = dynamic_cast<ScrollBar*>(bar))
+            bars.append(own);
+    }
+    return bars;
+}
+
 // Qt offers the user of a screen reader a button, unseen, that switches the
 // program's accessibility on; its own caption is English.
 constexpr const char* EnableScreenReader = QT_TRANSLATE_NOOP("BrowserPage", "Zapnout čtečku obrazovky");
+
+// The shadow root of Qt's screen, which Qt puts into the page's #screen: the
+// shown windows' elements lie in it, those a screen reader reads among them.
+emscripten::val qtScreen()
+{
+    const emscripten::val screen = emscripten::val::global("document")
+                                       .call<emscripten::val>("querySelector", std::string("#screen > div"));
+    return screen.isNull() ? emscripten::val::null() : screen["shadowRoot"];
+}
+
+void setAttribute(emscripten::val element, const char* name, const QString& value)
+{
+    element.call<void>("setAttribute", std::string(name), value.toStdString());
+}
+
+// Qt gives a scroll bar's element its value alone. A screen reader in the
+// browser gets the rest of what it hears on the desktop: the bar's name, its
+// orientation and range, and the value as it is spoken ("-1,5 V").
+void describeScrollBars(const Form& form)
+{
+    const emscripten::val screen = qtScreen();
+    if (screen.isNull())
+        return;
+    const emscripten::val elements = screen.call<emscripten::val>("querySelectorAll", std::string("[role=scrollbar]"));
+    for (const ScrollBar* bar : scrollBarsOf(form)) {
+        // Qt's element for a widget has an id that ends in the widget's name.
+        const std::string idEnd = "." + bar->objectName().toStdString();
+        for (int i = 0; i < elements["length"].as<int>(); ++i) {
+            emscripten::val element = elements[i];
+            if (!element["id"].call<bool>("endsWith", idEnd))
+                continue;
+            setAttribute(element, "aria-label", bar->accessibleName());
+            setAttribute(element, "aria-orientation", QStringLiteral("horizontal"));
+            setAttribute(element, "aria-valuemin", QString::number(bar->valueOf(bar->minimum())));
+            setAttribute(element, "aria-valuemax", QString::number(bar->valueOf(bar->maximum())));
+            setAttribute(element, "aria-valuenow", QString::number(bar->valueOf(bar->position())));
+            setAttribute(element, "aria-valuetext", bar->valueText());
+        }
+    }
+}
+
+// The form the page shows.
+Form* shownForm = nullptr;
+
+// Describes the scroll bars once Qt has made or changed its elements: after
+// the user switched accessibility on, and after each move of a bar.
+void describeScrollBarsLater(emscripten::val /*event*/)
+{
+    QTimer::singleShot(0, shownForm, [] { describeScrollBars(*shownForm); });
+}
+
+EMSCRIPTEN_BINDINGS(browser_page)
+{
+    emscripten::function("pnDescribeScrollBars", &describeScrollBarsLater);
+}
 
 } // namespace
 
@@ -20,17 +89,25 @@ void showAsBrowserPage(Form& form)
     form.showAsPage();
     emscripten::val document = emscripten::val::global("document");
     document.set("title", form.windowTitle().toStdString());
+    QObject::connect(&form, &QWidget::windowTitleChanged, &form, [](const QString& title) {
+        emscripten::val::global("document").set("title", title.toStdString());
+    });
     document["documentElement"].set("lang", std::string(languageInUse() == Language::English ? "en" : "cs"));
 
-    // The shown window's elements lie in the shadow root of Qt's screen,
-    // which Qt puts into the page's #screen.
-    emscripten::val screen = document.call<emscripten::val>("querySelector", std::string("#screen > div"));
-    if (screen.isNull() || screen["shadowRoot"].isNull())
-        return;
-    // Each of Qt's windows has one, the client area's hidden one too.
-    const emscripten::val buttons = screen["shadowRoot"].call<emscripten::val>(
-        "querySelectorAll", std::string(".qt-window-a11y-container > button"));
-    const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
-    for (int i = 0; i < buttons["length"].as<int>(); ++i)
-        buttons[i].set("innerText", caption);
+    // Each of Qt's windows has a button to switch accessibility on; once it
+    // is on, the scroll bars are described.
+    shownForm = &form;
+    const emscripten::val screen = qtScreen();
+    if (!screen.isNull()) {
+        const emscripten::val buttons = screen.call<emscripten::val>(
+            "querySelectorAll", std::string(".qt-window-a11y-container > button"));
+        const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
+        for (int i = 0; i < buttons["length"].as<int>(); ++i) {
+            buttons[i].set("innerText", caption);
+            buttons[i].call<void>("addEventListener", std::string("click"),
+                                  emscripten::val::module_property("pnDescribeScrollBars"));
+        }
+    }
+    for (ScrollBar* bar : scrollBarsOf(form))
+        QObject::connect(bar, &QScrollBar::valueChanged, &form, [] { describeScrollBarsLater(emscripten::val::null()); });
 }

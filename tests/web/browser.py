@@ -132,7 +132,11 @@ class Server:
 class Page:
     """One headless Chromium with a fresh profile and one tab."""
 
-    def __init__(self, width, height, ratio=1, touch=False):
+    def __init__(self, width, height, ratio=1, touch=False, tools=True):
+        """tools=False leaves out the DevTools' page domain, and with it the
+        scripts installed before the page's own (the page's clock and the
+        watch for the first frame): while that domain is on, Chromium draws
+        frames all the time, which would count as the page's CPU time."""
         self.profile = tempfile.mkdtemp(prefix="pn-chromium-")
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -156,15 +160,17 @@ class Page:
         self.events = []
         self.requests = []
         self.console = []
-        self.send("Page.enable")
+        if tools:
+            self.send("Page.enable")
         self.send("Runtime.enable")
         self.send("Network.enable")
         self.send("Emulation.setDeviceMetricsOverride",
                   width=width, height=height, deviceScaleFactor=ratio, mobile=False)
         if touch:
             self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        self.send("Page.addScriptToEvaluateOnNewDocument", source=FAKE_CLOCK)
-        self.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
+        if tools:
+            self.send("Page.addScriptToEvaluateOnNewDocument", source=FAKE_CLOCK)
+            self.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
 
     # -- the protocol
 
@@ -333,3 +339,13 @@ def cpu_seconds(pids):
         except OSError:
             continue
     return total / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_shares(pages, seconds):
+    """The CPU time that each page's Chromium uses over the same seconds, as
+    a share of one core."""
+    processes = [chromium_processes(page.process.pid) for page in pages]
+    before, started = [cpu_seconds(p) for p in processes], time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - started
+    return [(cpu_seconds(p) - b) / elapsed for p, b in zip(processes, before)]

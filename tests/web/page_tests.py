@@ -5,8 +5,13 @@
                  formation, Tab and the left arrow key to -1,5 V, the scroll
                  bar's handle dragged by a finger to +0,8 V, the current
                  running, STOP tapped; nothing scrolls or zooms the page. The
-                 time to the first frame and the CPU share while the current
-                 runs are measured.
+                 time to the first frame is measured.
+  cpu            a measurement for docs/performance.md, not among the
+                 tests (its figures vary too much from run to run to bear a
+                 bound): the CPU share of the page while the current runs
+                 at +0,8 V, that of a page that changes a square of a canvas
+                 of the same size as often (the browser's own cost of a
+                 frame), and the difference, with no DevTools page domain on.
   fitting        the page on a laptop's and a phone's viewport: the window
                  scaled down uniformly to fit, centred on white, at the
                  device's pixel ratio.
@@ -14,10 +19,9 @@
                  page's title is the window's caption.
   accessibility  the page's accessibility tree, as Chromium gives it to a
                  screen reader: the page's title, and Qt's button that
-                 switches the program's accessibility on, named in Czech.
-                 What the tree holds once it is switched on is printed: Qt
-                 6.8 puts the components' elements into the client area's
-                 own hidden window, where the tree does not reach them.
+                 switches the program's accessibility on, named in Czech;
+                 once it is on, START, the scroll bar with its name and
+                 value, and the read-out, following the lesson.
   zip            the zip unpacked into a fresh folder, served from there.
   file           the single page opened from file://, with no server.
 
@@ -179,24 +183,68 @@ def lesson(dist, goldens):
         check(changed, "the current does not run at +0,8 V")
         results.append("the current runs")
 
-        # What the page costs while the current runs: Chromium's processes'
-        # CPU time over 10 s, as a share of one core.
-        processes = browser.chromium_processes(page.process.pid)
-        before, started = browser.cpu_seconds(processes), time.monotonic()
-        time.sleep(10)
-        share = (browser.cpu_seconds(processes) - before) / (time.monotonic() - started)
-        results.append(f"CPU while the current runs: {share * 100:.1f} % of a core")
-
         # STOP tapped: the state before START, the button with the focus.
         page.tap(*on_page(centre(BUTTON)))
         await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP tapped", outside=[BUTTON])
         results.append("STOP tapped: the state before START")
         results.append(no_request_left(page, server.url))
-        # Measured for docs/performance.md, not yet within the 5 % asked for.
     finally:
         page.close()
         server.close()
     return results
+
+
+# A page that changes a small square of a canvas of the program's page's size
+# as often as the program's current ticks at +0,8 V (70 ms): what the browser
+# itself spends on showing a changed frame that often.
+REFERENCE_PAGE = """<!doctype html>
+<html><body style="margin: 0"><canvas id="c" width="1280" height="720"></canvas><script>
+const context = document.getElementById("c").getContext("2d");
+let tick = 0;
+setInterval(() => { context.fillStyle = tick++ % 2 ? "#f00" : "#00f"; context.fillRect(200, 500, 20, 20); }, 70);
+</script></body></html>
+"""
+
+
+def cpu(dist, goldens):
+    viewport = (1280, 720)
+    offset = ((viewport[0] - CLIENT[0]) // 2, (viewport[1] - CLIENT[1]) // 2)
+
+    def share(folder, path, prepare):
+        """Chromium's CPU share over 10 s with the page at `path` prepared."""
+        server = browser.Server(folder)
+        page = browser.Page(*viewport, tools=False)
+        try:
+            page.open(server.url + path)
+            prepare(page)
+            return browser.cpu_shares([page], 10)[0]
+        finally:
+            page.close()
+            server.close()
+
+    def current_at_0_8_V(page):
+        page.wait_for(f"(() => {{ try {{ return {browser.CANVAS}.width > 0; }} catch (e) {{ return false; }} }})()",
+                      30, "the program's canvas")
+        time.sleep(1)
+        # START, the formation (seven ticks of 300 ms), End: +0,8 V.
+        page.click(centre(BUTTON)[0] + offset[0], centre(BUTTON)[1] + offset[1])
+        time.sleep(3)
+        page.key("Tab")
+        page.key("End")
+        circuit = (CIRCUIT_PANEL[0] + offset[0], CIRCUIT_PANEL[1] + offset[1], CIRCUIT_PANEL[2], CIRCUIT_PANEL[3])
+        shown = page.canvas(circuit)[2]
+        deadline = time.monotonic() + 3
+        while page.canvas(circuit)[2] == shown:
+            check(time.monotonic() < deadline, "the current does not run at +0,8 V after End")
+
+    with tempfile.TemporaryDirectory(prefix="pn-reference-page-") as folder:
+        pathlib.Path(folder, "index.html").write_text(REFERENCE_PAGE)
+        reference = share(pathlib.Path(folder), "index.html", lambda page: time.sleep(2))
+    program = share(dist / "pn-prechod-web", "index.html?lang=cs", current_at_0_8_V)
+    own = program - reference
+    return [f"CPU while the current runs at +0,8 V: {program * 100:.1f} % of a core",
+            f"CPU of a page that changes a square of its canvas as often: {reference * 100:.1f} % of a core",
+            f"the program's own share: {own * 100:.1f} % of a core"]
 
 
 def fitting(dist, goldens):
@@ -267,31 +315,56 @@ def accessibility(dist, goldens):
     results = []
     server = browser.Server(dist / "pn-prechod-web")
     page = browser.Page(*CLIENT)
+
+    def tree():
+        """The page's accessibility tree as a screen reader gets it: for each
+        node shown, its role, name, value and description. (The tree that
+        the DevTools give leaves out a value's text.)"""
+        nodes = []
+        for node in page.accessibility_tree():
+            if not node.get("ignored"):
+                nodes.append(tuple(node.get(key, {}).get("value", default)
+                                   for key, default in (("role", None), ("name", ""), ("value", None),
+                                                        ("description", None))))
+        return nodes
+
+    def await_in_tree(wanted, what):
+        deadline = time.monotonic() + 5
+        while wanted not in tree():
+            if time.monotonic() > deadline:
+                raise Failed(f"{what}: {wanted} is not in the tree: {[n for n in tree() if n[1] or n[2]]}")
+            time.sleep(0.1)
+        results.append(f"{what}: {wanted}")
+
     try:
         page.open(server.url + "index.html?lang=cs")
         page.wait_for_program()
         # A screen reader's user first meets Qt's one button that switches the
         # program's accessibility on.
-        before = {(n.get("role", {}).get("value"), n.get("name", {}).get("value")) for n in page.accessibility_tree()}
+        before = {(role, name) for role, name, *_ in tree()}
         enable = [name for role, name in before if role == "button"]
         check(enable == ["Zapnout čtečku obrazovky"],
               f"no Czech button to switch the screen reader on; the tree: {sorted(map(str, before))}")
         check(("RootWebArea", "P-N přechod") in before, f"the page is not named P-N přechod: {sorted(map(str, before))}")
         results.append(f"before it is switched on the page offers the button {enable}")
+
+        # Switched on: the button, the scroll bar with its name, range and
+        # spoken value, and the read-out.
         page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
-        page.frames()
-        nodes = page.accessibility_tree()
-        named = []
-        for node in nodes:
-            role = node.get("role", {}).get("value")
-            name = node.get("name", {}).get("value", "")
-            values = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
-            value = node.get("value", {}).get("value")
-            if name or value:
-                named.append((role, name, value, values.get("valuetext")))
-        for line in named:
-            print("  ", line)
-        results.append(f"{len(named)} named nodes once switched on; see above")
+        await_in_tree(("button", "START", None, None), "the button")
+        await_in_tree(("scrollbar", "Vnější napětí", 0, "0,0 V"), "the scroll bar at 0,0 V")
+        await_in_tree(("textbox", "", "Vnější napětí:  0,0 V", None), "the read-out")
+
+        # START, the formation, and the bar stepped by keys to -1,5 V: the
+        # tree follows.
+        page.click(*centre(BUTTON))
+        await_in_tree(("button", "STOP", None, None), "START clicked")
+        time.sleep(2.5)
+        page.key("Tab")
+        for _ in range(15):
+            page.key("ArrowLeft")
+        await_in_tree(("scrollbar", "Vnější napětí", -1.5, "-1,5 V"), "the scroll bar at -1,5 V")
+        await_in_tree(("textbox", "", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
         results.append(no_request_left(page, server.url))
     finally:
         page.close()
@@ -345,7 +418,7 @@ def single_file(dist, goldens):
     return results
 
 
-SCENARIOS = {"lesson": lesson, "fitting": fitting, "language": language, "accessibility": accessibility,
+SCENARIOS = {"lesson": lesson, "cpu": cpu, "fitting": fitting, "language": language, "accessibility": accessibility,
              "zip": unpacked_zip, "file": single_file}
 
 
