@@ -101,9 +101,11 @@ web=(
   emscripten qt6-base-dev-tools debian-archive-keyring dpkg-dev
 )
 browser=(
-  # Headless Chromium, a DevTools client and an image library, for the tests
-  # of the web build's page
-  chromium python3-websocket python3-pil
+  # The three browser engines the web build's page is tested in: headless
+  # Chromium, headless Firefox ESR (driven through its own remote agent) and
+  # WebKitGTK through its WebDriver, in an Xvfb of its own; a WebSocket
+  # client and an image library for the tests
+  chromium firefox-esr webkit2gtk-driver xvfb python3-websocket python3-pil
 )
 debian13=(
   # debootstrap makes the root from Debian's packages, with the keyring that
