@@ -205,11 +205,22 @@ std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arg
     // --picture is refused once Qt has started, on no display either.
     picture_ = std::ranges::any_of(PictureOptions, [&](const QString& option) { return parser.isSet(option); });
 
+    if (!parser.isSet(QStringLiteral("version")) && !parser.isSet(QStringLiteral("help")))
+        return std::nullopt;
+    // Help and version are switches, which take no value, as GNU's programs
+    // have it: --help=yes is refused in the words of any other such refusal.
+    for (const QString& name : Options[0].names + Options[1].names) {
+        const QString argument = argumentNaming(arguments, name);
+        if (parser.isSet(name) && argument.contains(u'=')) {
+            QCommandLineParser alone;
+            declareOptions(alone);
+            alone.parse({arguments.value(0), argument});
+            return refusal(WrongOption, alone.errorText());
+        }
+    }
     if (parser.isSet(QStringLiteral("version")))
         return TerminalAnswer{0, QStringLiteral("pn-prechod " PN_VERSION "\n"), QString()};
-    if (parser.isSet(QStringLiteral("help")))
-        return TerminalAnswer{0, usage(), QString()};
-    return std::nullopt;
+    return TerminalAnswer{0, usage(), QString()};
 }
 
 std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arguments)
@@ -239,7 +250,7 @@ std::optional<TerminalAnswer> CommandLine::readScreen()
     bool number = false;
     const int screen = given.toInt(&number);
     if (!number || screen < 1 || screen > screens || !given.front().isDigit())
-        return TerminalAnswer{2, QString(), text(BadScreen).arg(given).arg(screens)};
+        return TerminalAnswer{2, QString(), text(BadScreen).arg(given, QString::number(screens))};
     screen_ = screen - 1;
     return std::nullopt;
 }

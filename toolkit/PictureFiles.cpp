@@ -3,6 +3,7 @@
 #include "toolkit/Form.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -41,19 +42,21 @@ PictureRecording recordPicture(const Form& form, qreal ratio)
     return recording;
 }
 
-QByteArray pngFile(const QImage& picture)
+FileContents pngFile(const QImage& picture)
 {
-    QByteArray contents;
-    QBuffer buffer(&contents);
+    FileContents contents;
+    QBuffer buffer(&contents.bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(picture))
+        return {QByteArray(), writer.errorString()};
     return contents;
 }
 
-QByteArray pdfFile(const PictureRecording& recording, const QString& title)
+FileContents pdfFile(const PictureRecording& recording, const QString& title)
 {
-    QByteArray contents;
-    QBuffer buffer(&contents);
+    FileContents contents;
+    QBuffer buffer(&contents.bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setTitle(title);
@@ -62,16 +65,20 @@ QByteArray pdfFile(const PictureRecording& recording, const QString& title)
     pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(PixelsPerInch);
-    QPainter painter(&pdf);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return {QByteArray(), buffer.errorString()};
     play(recording, painter);
     painter.end();
     return contents;
 }
 
-QString writeWhole(const QString& path, const QByteArray& contents)
+QString writeWhole(const QString& path, const FileContents& contents)
 {
+    if (!contents.failure.isEmpty())
+        return contents.failure;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents.bytes) != contents.bytes.size() || !file.commit())
         return file.errorString();
     return QString();
 }

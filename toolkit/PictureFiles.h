@@ -25,17 +25,24 @@ struct PictureRecording {
 };
 PictureRecording recordPicture(const Form& form, qreal ratio);
 
+// A file's contents, or, where they could not be made, why not.
+struct FileContents {
+    QByteArray bytes;
+    QString failure; // empty: the bytes are the whole file
+};
+
 // A PNG file of a picture.
-QByteArray pngFile(const QImage& picture);
+FileContents pngFile(const QImage& picture);
 
 // A PDF file of one page the size of the picture at 96 of the form's pixels
 // to the inch.
-QByteArray pdfFile(const PictureRecording& recording, const QString& title);
+FileContents pdfFile(const PictureRecording& recording, const QString& title);
 
 // Writes the file whole or not at all: the contents go to a new file beside
-// it, which replaces it only once it is complete. Returns an empty text when
-// written, else the reason the file is not written.
-QString writeWhole(const QString& path, const QByteArray& contents);
+// it, which replaces it only once it is complete; contents that could not be
+// made write nothing. Returns an empty text when written, else the reason the
+// file is not written.
+QString writeWhole(const QString& path, const FileContents& contents);
 
 // Draws the picture as large as fits an area of the painter's device, whose
 // top-left corner is at the painter's origin, centred in it.

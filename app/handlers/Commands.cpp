@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 #include "app/TForm1.h"
 #include "toolkit/PictureFiles.h"
+#include "toolkit/SettingsLeftAsFound.h"
 #include "translations/Language.h"
 
 #include <QClipboard>
@@ -46,15 +47,27 @@ void TForm1::CopyPicture()
 // In a browser the picture is the browser's download, which asks where to
 // keep it (or keeps it among the downloads): PNG on save, PDF to print from
 // the browser's own PDF viewer.
+namespace {
+
+void download(QWidget* window, const FileContents& contents, const QString& name)
+{
+    if (contents.failure.isEmpty())
+        QFileDialog::saveFileContent(contents.bytes, name);
+    else
+        QMessageBox::warning(window, caption(),
+                             translated("Window", "Obrázek se nepodařilo uložit do souboru %1: %2").arg(name, contents.failure));
+}
+
+} // namespace
+
 void TForm1::SavePicture()
 {
-    QFileDialog::saveFileContent(pngFile(picture(PictureRatio)), pictureName() + QStringLiteral(".png"));
+    download(this, pngFile(picture(PictureRatio)), pictureName() + QStringLiteral(".png"));
 }
 
 void TForm1::PrintPicture()
 {
-    QFileDialog::saveFileContent(pdfFile(recordPicture(*this, PictureRatio), caption()),
-                                 pictureName() + QStringLiteral(".pdf"));
+    download(this, pdfFile(recordPicture(*this, PictureRatio), caption()), pictureName() + QStringLiteral(".pdf"));
 }
 #else
 void TForm1::SavePicture()
@@ -70,6 +83,7 @@ void TForm1::SavePicture()
     const QString png = translated("Window", "Obrázek PNG (*.png)");
     const QString pdf = translated("Window", "Dokument PDF (*.pdf)");
     const QString folder = saveFolder_.isEmpty() ? firstSaveFolder() : saveFolder_;
+    const SettingsLeftAsFound settingsKept; // the dialog's history stays the program's
     QFileDialog dialog(this, translated("Window", "Uložit obrázek"), QDir(folder).filePath(pictureName() + ".png"),
                        png + ";;" + pdf);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

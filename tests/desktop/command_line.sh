@@ -117,9 +117,10 @@ expect 2 "Qt's option without its value" -- env QT_QPA_PLATFORM=offscreen LANG=e
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-display'"* ]] || fail "the refusal says: $err"
 expect 2 "a value attached where Qt reads none" -- env QT_QPA_PLATFORM=offscreen LANG=en_GB.UTF-8 "$program" -platform=offscreen
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"'-platform=offscreen'"* ]] || fail "the refusal says: $err"
-# Help is answered before anything else is checked, its value too.
-expect 0 "a value on --help" -- env LANG=en_GB.UTF-8 "$program" --help=yes
-[[ $out == "Usage: pn-prechod"* ]] || fail "--help=yes prints: $out"
+# Help is a switch, as in GNU's programs: a value on it is refused, before Qt
+# starts, so on no display too.
+expect 2 "a value on --help" -- env -u DISPLAY -u WAYLAND_DISPLAY LANG=en_GB.UTF-8 "$program" --help=yes
+[ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] && [[ $err == *"'--help'"* ]] || fail "--help=yes says: $out$err"
 
 expect 2 "a file name in a Czech locale" -- env QT_QPA_PLATFORM=offscreen LC_ALL=cs_CZ.UTF-8 "$program" lesson.txt
 [ "$(lines "$err")" -eq 1 ] && [[ $err == *"„lesson.txt“"*"pn-prechod --help"* ]] || fail "the refusal says: $err"

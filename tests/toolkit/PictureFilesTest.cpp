@@ -74,26 +74,34 @@ TEST(PictureFiles, AFileIsWrittenWholeOrNotAtAll)
     ASSERT_TRUE(QDir(folder.path()).mkdir("a folder.png"));
     ASSERT_TRUE(QFile(folder.filePath("a file")).open(QIODevice::WriteOnly));
 
+    const FileContents made{"new contents", {}};
+    // An empty picture has no PNG: nothing to write, and the encoder's reason.
+    const FileContents unmade = pngFile(QImage());
+    EXPECT_FALSE(unmade.failure.isEmpty());
     struct Row {
         const char* name;
         QString path;
+        FileContents contents;
         bool written;
     };
     const Row rows[] = {
-        {"a new file", folder.filePath("new.png"), true},
-        {"over an existing file", existing, true},
-        {"into a folder that does not exist", folder.filePath("missing/new.png"), false},
-        {"below a file", folder.filePath("a file/new.png"), false},
-        {"over a folder", folder.filePath("a folder.png"), false},
+        {"a new file", folder.filePath("new.png"), made, true},
+        {"over an existing file", existing, made, true},
+        {"into a folder that does not exist", folder.filePath("missing/new.png"), made, false},
+        {"below a file", folder.filePath("a file/new.png"), made, false},
+        {"over a folder", folder.filePath("a folder.png"), made, false},
+        {"a picture that could not be encoded", folder.filePath("unmade.png"), unmade, false},
+        {"nor over an existing file", existing, unmade, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const QString failure = writeWhole(row.path, "new contents");
+        const QString failure = writeWhole(row.path, row.contents);
         EXPECT_EQ(failure.isEmpty(), row.written) << failure.toStdString();
         if (row.written) {
             EXPECT_EQ(contentsOf(row.path), "new contents");
         }
     }
+    EXPECT_EQ(contentsOf(existing), "new contents");
     // Nothing but the files written and what was there before: no part of a file anywhere.
     EXPECT_EQ(entriesOf(folder.path()), QStringList({"a file", "a folder.png", "existing.png", "new.png"}));
     EXPECT_TRUE(entriesOf(folder.filePath("a folder.png")).isEmpty());
@@ -105,7 +113,7 @@ TEST(PictureFiles, APdfIsOnePageOfThePicturesSizeWithItsTextAsText)
     form.show();
     for (const qreal ratio : {1.0, 2.0, 4.0}) {
         SCOPED_TRACE(ratio);
-        const QByteArray pdf = pdfFile(recordPicture(form, ratio), QStringLiteral("Přechod"));
+        const QByteArray pdf = pdfFile(recordPicture(form, ratio), QStringLiteral("Přechod")).bytes;
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
         EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page\\b")), 1);
         // 200 x 100 pixels at 96 to the inch are 150 x 75 points.

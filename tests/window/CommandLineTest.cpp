@@ -32,7 +32,8 @@ const QString Version = QStringLiteral("pn-prechod " PN_VERSION "\n");
 struct BeforeQtCase {
     const char* name;
     QStringList arguments;
-    QString standardOutputStart; // empty: no answer, Qt starts
+    QString standardOutputStart; // empty: no answer, Qt starts, unless refused
+    QString standardError = {};  // a refusal, with exit status 2
 };
 
 void PrintTo(const BeforeQtCase& row, std::ostream* out)
@@ -47,11 +48,11 @@ TEST_P(BeforeQt, HelpAndVersionAreAnsweredWhateverElseIsGiven)
     const BeforeQtCase& row = GetParam();
     const std::optional<TerminalAnswer> answer =
         CommandLine(EnglishLocale).answerBeforeQt(withName(row.arguments));
-    ASSERT_EQ(answer.has_value(), !row.standardOutputStart.isEmpty());
+    ASSERT_EQ(answer.has_value(), !row.standardOutputStart.isEmpty() || !row.standardError.isEmpty());
     if (answer) {
-        EXPECT_EQ(answer->exitCode, 0);
+        EXPECT_EQ(answer->exitCode, row.standardError.isEmpty() ? 0 : 2);
         EXPECT_TRUE(answer->standardOutput.startsWith(row.standardOutputStart)) << answer->standardOutput.toStdString();
-        EXPECT_TRUE(answer->standardError.isEmpty());
+        EXPECT_EQ(answer->standardError, row.standardError);
     }
 }
 
@@ -67,8 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's options that hold a v or an h are words, not letters.
                     BeforeQtCase{"QtOptionsWithTheLettersOfShortOptions", {"-visual", "default", "-reverse", "-nograb"}, {}},
                     BeforeQtCase{"CompactedShortOptions", {"-hv"}, {}},
-                    // Help is answered before anything else is checked, its value too.
-                    BeforeQtCase{"ValueOnASwitch", {"--help=yes"}, Usage},
+                    // Help and version are switches: a value on them is refused, as
+                    // on any other switch, before Qt starts (on no display too).
+                    BeforeQtCase{"ValueOnHelp", {"--help=yes"}, {},
+                                 "pn-prechod: Unexpected value after '--help'.; see 'pn-prechod --help'.\n"},
+                    BeforeQtCase{"ValueOnVersion", {"-v", "--version=2"}, {},
+                                 "pn-prechod: Unexpected value after '--version'.; see 'pn-prechod --help'.\n"},
                     BeforeQtCase{"UnknownOnly", {"--bogus", "lesson.txt"}, {}},
                     BeforeQtCase{"LanguageAndHelp", {"--language", "en", "--help"}, Usage},
                     BeforeQtCase{"UnknownLanguageAndHelp", {"--language", "de", "--help"}, Usage},
@@ -141,6 +146,8 @@ TEST_F(CommandLineTest, FullScreenViewAndScreenAreAskedForByTheirOptions)
         {{"--screen", "0"}, false, {}, noSecond.arg("0")},
         {{"--screen", "+1"}, false, {}, noSecond.arg("+1")},
         {{"--screen", "projector"}, false, {}, noSecond.arg("projector")},
+        // What the user wrote stands as written, a %1 in it too.
+        {{"--screen", "%1"}, false, {}, noSecond.arg("%1")},
     };
     for (const Row& row : rows) {
         const std::string arguments = row.arguments.join(' ').toStdString();

@@ -30,6 +30,8 @@
 #include <QPrinter>
 #endif
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -163,6 +165,49 @@ TEST_F(TeacherToolsTest, CtrlSSavesPngOrPdfWhereTheUserConfirms)
         }
     }
     EXPECT_TRUE(IsInState(*form, WindowState::Biased));
+}
+
+// Qt's file dialog would keep its history among Qt's settings of the user;
+// the program keeps none: a save leaves the user's settings as it found them,
+// none where there were none, and another program's as they were.
+TEST_F(TeacherToolsTest, ASaveWritesNothingButThePicture)
+{
+    reachMinus15(*form);
+    QTemporaryDir configuration;
+    const QString userSettings = configuration.filePath("config");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings);
+    const auto save = [&](const QString& name) {
+        whenOpened<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(folder.filePath(name));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        press(*form, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    };
+
+    save("first.png");
+    EXPECT_EQ(QDir(configuration.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString(),
+              "")
+        << "the save dialog wrote settings";
+
+    // Another Qt program's dialog settings, as that program left them.
+    {
+        QSettings other(QSettings::UserScope, QStringLiteral("QtProject"));
+        other.setValue("FileDialog/lastVisited", "file:///home/teacher/worksheets");
+        other.setValue("FileDialog/history", QStringList{"file:///home/teacher"});
+    }
+    const auto contents = [] {
+        const QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        QStringList all;
+        for (const QString& key : settings.allKeys())
+            all << key + '=' + settings.value(key).toStringList().join(u',');
+        return all.join(u'\n').toStdString();
+    };
+    const std::string before = contents();
+    save("second.png");
+    EXPECT_EQ(contents(), before);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(TeacherToolsTest, AFailedSaveSaysSoAndLosesNothing)

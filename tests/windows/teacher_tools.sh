@@ -8,7 +8,8 @@
 #            write that picture as PNG, and with the PDF type chosen a PDF;
 #   P        the caption says the lesson is paused, and P again no more;
 #   F1, Esc  the help window opens and closes.
-# Closed as a window manager closes it, the program ends with exit code 0.
+# Closed as a window manager closes it, the program ends with exit code 0,
+# and the registry holds no settings of Qt's dialogs.
 #
 #   teacher_tools.sh PROGRAM.exe HOST_TEST_TOOLS GOLDEN_FOLDER
 set -euo pipefail
@@ -110,4 +111,11 @@ status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status, expected 0"
 echo "closed with exit code 0"
+
+# Nothing but the pictures written: Qt's save dialog left no history or
+# folder of its own in the registry.
+if wine reg query 'HKCU\Software\QtProject' >"$kept/registry.txt" 2>&1; then
+  fail "the registry holds Qt's settings after a save: $(cat "$kept/registry.txt")"
+fi
+echo "no settings in the registry"
 rm -rf "$kept"
