@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,36 @@ private:
     QRectF clientRect_;
 };
 
+// The X server repeats a key held down as a release and a press at the same
+// moment, which Qt takes for a repeat only where both reach it together; on a
+// busy machine the press may come alone and run its command once more. A
+// press at the very moment its key was released is a repeat, and runs no
+// command: F11 held down switches once.
+class RepeatedPressFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            released_ = {key->key(), key->timestamp()};
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->timestamp() != 0 && released_ == std::pair(key->key(), key->timestamp())) {
+                // Taken by the widget with the keyboard, which does nothing with it.
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::pair<int, quint64> released_{Qt::Key_unknown, 0};
+};
+
 } // namespace
 
 Form::Form()
@@ -127,6 +159,7 @@ Form::Form()
             fullScreenKeys.append(key);
     }
     fullScreenCommand_ = addCommand(fullScreenKeys, [this] { setFullScreenView(!inFullScreenView()); });
+    QCoreApplication::instance()->installEventFilter(new RepeatedPressFilter(this));
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] { setFullScreenView(false); });
 }
 

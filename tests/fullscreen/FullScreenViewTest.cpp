@@ -134,18 +134,24 @@ TEST_F(FullScreenViewTest, FollowsTheWindowStateAndTellsTheScreenReader)
     const QRect normal = form->geometry();
     AccessibilityEvents events;
 
-    // F11 held down: one switch, however long the key repeats.
+    // F11 held down: one switch, however long the key repeats, whether Qt
+    // marks the repeats or, where the X server's release and press reached
+    // it apart, gives them as a release and a press at the same moment.
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    const auto send = [focus](QEvent::Type type, bool autoRepeat) {
+    quint64 now = 1000;
+    const auto send = [focus, &now](QEvent::Type type, bool autoRepeat) {
         QKeyEvent key(type, Qt::Key_F11, Qt::NoModifier, QString(), autoRepeat);
+        key.setTimestamp(now);
         QApplication::sendEvent(focus, &key);
     };
     send(QEvent::KeyPress, false);
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        send(QEvent::KeyRelease, true);
-        send(QEvent::KeyPress, true);
+    for (const bool marked : {true, true, false, false, true}) {
+        now += 40;
+        send(QEvent::KeyRelease, marked);
+        send(QEvent::KeyPress, marked);
     }
+    now += 40;
     send(QEvent::KeyRelease, false);
     ASSERT_TRUE(form->inFullScreenView());
     // The screen reader hears that the window's children changed.
