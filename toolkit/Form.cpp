@@ -42,6 +42,44 @@ QWidget* nextControl(QWidget* client, bool forward)
     return nullptr;
 }
 
+// A line of text across a strip of the screen, upright where the strip is
+// wider than high, else turned to run down it, as large as the strip allows.
+class NoticeStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setText(const QString& text)
+    {
+        text_ = text;
+        setAccessibleName(text);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const bool across = width() >= height();
+        QRect line = rect();
+        if (!across) {
+            painter.translate(width(), 0);
+            painter.rotate(90);
+            line = QRect(0, 0, height(), width());
+        }
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::clamp(line.height() * 2 / 3, 8, 32));
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(line, Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
 // Shows the scene of the client area scaled uniformly to the largest size
 // that fits, up to a largest scale, centred with its corner on a whole device
 // pixel, so that a scale of 1 shows the client's pixels as they are.
@@ -86,9 +124,41 @@ protected:
                              margin(room.height() - clientRect_.height() * scale));
         setTransform(QTransform::fromScale(scale, scale));
         setSceneRect(QRectF(clientRect_.topLeft() - corner / scale, room / scale));
+        shown_ = QRectF(corner, clientRect_.size() * scale).toAlignedRect();
+        placeNotice();
+    }
+
+public:
+    // A line in the white around the client area, where the class sees it;
+    // empty: none.
+    void setNotice(const QString& text)
+    {
+        if (text.isEmpty()) {
+            delete notice_;
+            notice_ = nullptr;
+            return;
+        }
+        if (!notice_)
+            notice_ = new NoticeStrip(this);
+        notice_->setText(text);
+        placeNotice();
+        notice_->show();
     }
 
 private:
+    // The notice in the wider strip of white: below the client area, or
+    // beside it on the right.
+    void placeNotice()
+    {
+        if (!notice_)
+            return;
+        const QRect room = viewport()->rect();
+        const QRect below(room.left(), shown_.bottom() + 1, room.width(), room.bottom() - shown_.bottom());
+        const QRect beside(shown_.right() + 1, room.top(), room.right() - shown_.right(), room.height());
+        const bool underneath = qint64(below.height()) * room.width() >= qint64(beside.width()) * room.height();
+        notice_->setGeometry((underneath ? below : beside).adjusted(4, 4, -4, -4));
+    }
+
     void moveFocus(bool forward)
     {
         if (QWidget* next = nextControl(client_, forward))
@@ -98,6 +168,8 @@ private:
     QWidget* client_;
     qreal maxScale_;
     QRectF clientRect_;
+    QRect shown_;             // where the client area shows, in the view
+    NoticeStrip* notice_ = nullptr;
 };
 
 // The X server repeats a key held down as a release and a press at the same
@@ -251,7 +323,10 @@ void Form::showInView(QSize clientSize, qreal maxScale)
     // reader already finds the form through it.
     auto* scene = new QGraphicsScene(this);
     scene->setSceneRect(QRectF(QPointF(0, 0), clientSize));
-    view_ = new FittingView(scene, client_, maxScale, this);
+    auto* view = new FittingView(scene, client_, maxScale, this);
+    if (!inPage_)
+        view->setNotice(notice_);
+    view_ = view;
     view_->setFrameShape(QFrame::NoFrame);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -278,6 +353,13 @@ void Form::removeView()
     delete scene;
     view_ = nullptr;
     proxy_ = nullptr;
+}
+
+void Form::setNotice(const QString& text)
+{
+    notice_ = text;
+    if (inFullScreenView())
+        static_cast<FittingView*>(view_)->setNotice(text);
 }
 
 void Form::fillScreen()

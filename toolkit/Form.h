@@ -46,6 +46,10 @@ public:
 
     void setFullScreenView(bool on);
     bool inFullScreenView() const { return view_ != nullptr && !inPage_; }
+    // A line that the full-screen view, where no caption shows, shows the
+    // class in the white beside the client area (such as the pause); empty:
+    // none.
+    void setNotice(const QString& text);
     // Fills the screen, which in a browser is the page, with the client area
     // at the size placeWindow gave it, scaled down to fit where the screen is
     // smaller, for as long as the program runs; F11 and Esc change nothing.
@@ -115,4 +119,5 @@ private:
     QSize pictureSize_;
     QAction* fullScreenCommand_;
     QMenu* contextMenu_ = nullptr;
+    QString notice_;
 };

@@ -517,6 +517,10 @@ A picture for a worksheet, without a window and without a display:
         <translation>P-N junction – paused</translation>
     </message>
     <message>
+        <source>Pozastaveno</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
         <source>Obrázek PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>

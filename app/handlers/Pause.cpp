@@ -21,8 +21,11 @@ void TForm1::setPaused(bool paused)
     else
         releaseClocks();
 
-    // 2. The caption says so, and a screen reader hears the window's new name.
+    // 2. The caption says so, and a screen reader hears the window's new
+    //    name; in full screen, where no caption shows, the white beside the
+    //    window says so.
     setWindowTitle(paused ? translated("Window", "P-N přechod – pozastaveno") : translated("Window", "P-N přechod"));
+    setNotice(paused ? translated("Window", "Pozastaveno") : QString());
 }
 
 void TForm1::holdClocks()

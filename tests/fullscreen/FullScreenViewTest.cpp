@@ -21,6 +21,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -202,6 +203,43 @@ TEST_F(FullScreenViewTest, PicturesAreDrawnAtTheViewsScale)
                 << "a blended colour " << std::hex << colour << " at " << std::dec << x << "," << y;
         }
     }
+}
+
+// The view has no caption to say the lesson is paused: the white beside the
+// window says it, where the class sees it, and the window's pixels stay.
+TEST_F(FullScreenViewTest, ThePauseShowsBesideTheWindow)
+{
+    const auto screen = [this] { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+    // Where the window shows, with the device pixels its edges share.
+    const QRect shown =
+        form->fullScreenView()->mapFromScene(QRectF(QPointF(0, 0), SceneSize)).boundingRect().adjusted(-1, -1, 1, 1);
+    // Whether the screen is white around the window.
+    const auto around = [&](QImage image) {
+        QPainter(&image).fillRect(shown, Qt::white);
+        QImage white(image.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return image == white;
+    };
+    const QImage going = screen();
+    ASSERT_TRUE(around(going)) << "the screen is not white around the window";
+
+    // P: the pause shows in the white, the window as it was.
+    press(Qt::Key_P);
+    const QImage paused = screen();
+    EXPECT_FALSE(around(paused)) << "nothing in the white says the lesson is paused";
+    EXPECT_TRUE(paused.copy(shown) == going.copy(shown)) << "the pause changed the window's pixels";
+    // P again: gone.
+    press(Qt::Key_P);
+    EXPECT_TRUE(screen() == going);
+
+    // Paused in the window, then full screen: the view says so from the start.
+    press(Qt::Key_F11);
+    press(Qt::Key_P);
+    press(Qt::Key_F11);
+    EXPECT_TRUE(screen() == paused);
+    press(Qt::Key_P);
 }
 
 } // namespace
