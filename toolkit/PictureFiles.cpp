@@ -13,6 +13,10 @@
 #include <QPrinter>
 #endif
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
+
 #include <algorithm>
 
 namespace {
@@ -93,6 +97,38 @@ void drawFitted(const PictureRecording& recording, QPainter& painter, const QSiz
     play(recording, painter);
     painter.restore();
 }
+
+#ifdef Q_OS_WASM
+void offerDownload(const QByteArray& contents, const QString& name, const QString& mediaType)
+{
+    // Qt's QFileDialog::saveFileContent would open Chromium's file picker
+    // instead, and only download in the other browsers.
+    using emscripten::val;
+
+    // 1. The contents copied out of the program's memory into a Blob of the type.
+    val parts = val::array();
+    parts.call<void>("push", val(emscripten::typed_memory_view(
+                                 contents.size(), reinterpret_cast<const unsigned char*>(contents.constData()))));
+    val options = val::object();
+    options.set("type", mediaType.toStdString());
+    const val blob = val::global("Blob").new_(parts, options);
+
+    // 2. A link to it that downloads under the name, clicked once in the page.
+    val url = val::global("URL");
+    const val address = url.call<val>("createObjectURL", blob);
+    val document = val::global("document");
+    val link = document.call<val>("createElement", std::string("a"));
+    link.set("href", address);
+    link.set("download", name.toStdString());
+    document["body"].call<void>("appendChild", link);
+    link.call<void>("click");
+    link.call<void>("remove");
+
+    // 3. The Blob is let go once the browser has long read it.
+    constexpr int KeptMilliseconds = 60000;
+    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, address), KeptMilliseconds);
+}
+#endif
 
 #ifdef QT_PRINTSUPPORT_LIB
 void printFitted(const PictureRecording& recording, QPrinter& printer)

@@ -48,6 +48,13 @@ QString writeWhole(const QString& path, const FileContents& contents);
 // top-left corner is at the painter's origin, centred in it.
 void drawFitted(const PictureRecording& recording, QPainter& painter, const QSizeF& area);
 
+#ifdef Q_OS_WASM
+// In a web browser: hands the file to the browser as a download under the
+// name, which the browser keeps among its downloads (or asks where to keep,
+// as its user set it), in every browser alike.
+void offerDownload(const QByteArray& contents, const QString& name, const QString& mediaType);
+#endif
+
 #ifdef QT_PRINTSUPPORT_LIB
 // Prints the picture on one page, as large as fits its printable area, centred.
 void printFitted(const PictureRecording& recording, QPrinter& printer);

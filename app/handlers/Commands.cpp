@@ -19,6 +19,12 @@
 #include <QUrl>
 #endif
 
+#ifdef Q_OS_WASM
+#include <QScreen>
+
+#include <algorithm>
+#endif
+
 namespace {
 
 QString caption()
@@ -26,7 +32,20 @@ QString caption()
     return translated("Window", "P-N přechod");
 }
 
-#ifndef Q_OS_WASM
+#ifdef Q_OS_WASM
+// In a browser the page is the screen: a window of the program's own, with
+// its frame, shrinks to the page's size where it is larger and moves inside
+// the page, so that none of it is cut off.
+void keepInsidePage(QWidget& window)
+{
+    const QRect page = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(page.size() - frame));
+    const QRect placed = window.frameGeometry();
+    window.move(std::clamp(placed.left(), page.left(), page.right() + 1 - placed.width()),
+                std::clamp(placed.top(), page.top(), page.bottom() + 1 - placed.height()));
+}
+#else
 // Where the first picture is offered: the user's pictures, else home.
 QString firstSaveFolder()
 {
@@ -44,15 +63,15 @@ void TForm1::CopyPicture()
 }
 
 #ifdef Q_OS_WASM
-// In a browser the picture is the browser's download, which asks where to
-// keep it (or keeps it among the downloads): PNG on save, PDF to print from
-// the browser's own PDF viewer.
+// In a browser the picture is the browser's download, which it keeps among
+// its downloads or asks where to keep: PNG on save, PDF to print from the
+// browser's own PDF viewer.
 namespace {
 
-void download(QWidget* window, const FileContents& contents, const QString& name)
+void download(QWidget* window, const FileContents& contents, const QString& name, const QString& mediaType)
 {
     if (contents.failure.isEmpty())
-        QFileDialog::saveFileContent(contents.bytes, name);
+        offerDownload(contents.bytes, name, mediaType);
     else
         QMessageBox::warning(window, caption(),
                              translated("Window", "Obrázek se nepodařilo uložit do souboru %1: %2").arg(name, contents.failure));
@@ -62,12 +81,13 @@ void download(QWidget* window, const FileContents& contents, const QString& name
 
 void TForm1::SavePicture()
 {
-    download(this, pngFile(picture(PictureRatio)), pictureName() + QStringLiteral(".png"));
+    download(this, pngFile(picture(PictureRatio)), pictureName() + QStringLiteral(".png"), QStringLiteral("image/png"));
 }
 
 void TForm1::PrintPicture()
 {
-    download(this, pdfFile(recordPicture(*this, PictureRatio), caption()), pictureName() + QStringLiteral(".pdf"));
+    download(this, pdfFile(recordPicture(*this, PictureRatio), caption()), pictureName() + QStringLiteral(".pdf"),
+             QStringLiteral("application/pdf"));
 }
 #else
 void TForm1::SavePicture()
@@ -167,6 +187,9 @@ void TForm1::ShowHelp()
     if (!help_)
         help_ = new HelpWindow(this);
     help_->show();
+#ifdef Q_OS_WASM
+    keepInsidePage(*help_);
+#endif
     help_->raise();
     help_->activateWindow();
 }

@@ -297,12 +297,20 @@ class Page:
             self.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y, "id": 1}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    KEYS = {"ArrowLeft": 37, "ArrowRight": 39, "Tab": 9, "Home": 36, "End": 35}
+    KEYS = {"ArrowLeft": 37, "ArrowRight": 39, "Tab": 9, "Home": 36, "End": 35, "Escape": 27, "F1": 112, "Pause": 19}
+    CTRL = 2  # the modifiers' bit of Ctrl
 
-    def key(self, name):
-        code = self.KEYS[name]
-        self.send("Input.dispatchKeyEvent", type="rawKeyDown", key=name, code=name, windowsVirtualKeyCode=code)
-        self.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=name, windowsVirtualKeyCode=code)
+    def key(self, name, modifiers=0):
+        """Presses and releases a key of KEYS or a letter ("s"), with the
+        modifiers held (CTRL); a letter alone also types its character."""
+        if len(name) == 1:
+            code, number = "Key" + name.upper(), ord(name.upper())
+            down = {"type": "rawKeyDown"} if modifiers else {"type": "keyDown", "text": name}
+        else:
+            code, number, down = name, self.KEYS[name], {"type": "rawKeyDown"}
+        for event in (down, {"type": "keyUp"}):
+            self.send("Input.dispatchKeyEvent", key=name, code=code, windowsVirtualKeyCode=number, modifiers=modifiers,
+                      **event)
 
     def scroll_offset(self):
         return self.evaluate("[scrollX, scrollY, visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop]")
