@@ -153,6 +153,7 @@ class Page:
                 raise RuntimeError("Chromium did not start: " + self.process.stderr.read().decode(errors="replace"))
             time.sleep(0.05)
         port = port_file.read_text().split("\n")[0]
+        self.port = int(port)  # the DevTools' port, where other tools can connect too
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
             target = next(t for t in json.load(answer) if t["type"] == "page")
         self.socket = websocket.create_connection(target["webSocketDebuggerUrl"], suppress_origin=True, timeout=60)
