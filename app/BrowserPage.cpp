@@ -1,6 +1,7 @@
 #include "app/BrowserPage.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
 #include "toolkit/ScrollBar.h"
 #include "translations/Language.h"
 
@@ -67,14 +68,39 @@ void describeScrollBars(const Form& form)
     }
 }
 
+// Qt gives a label's element, a read-only text field, the label's text as
+// the field's value alone. A screen reader in the browser hears the text as
+// the label's name too, as on the desktop.
+void describeLabels(const Form& form)
+{
+    const emscripten::val screen = qtScreen();
+    if (screen.isNull())
+        return;
+    const emscripten::val elements = screen.call<emscripten::val>("querySelectorAll", std::string("textarea"));
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label)
+            continue;
+        const std::string idEnd = "." + label->objectName().toStdString();
+        for (int i = 0; i < elements["length"].as<int>(); ++i) {
+            if (elements[i]["id"].call<bool>("endsWith", idEnd))
+                setAttribute(elements[i], "aria-label", label->accessibleName());
+        }
+    }
+}
+
 // The form the page shows.
 Form* shownForm = nullptr;
 
-// Describes the scroll bars once Qt has made or changed its elements: after
-// the user switched accessibility on, and after each move of a bar.
+// Describes the scroll bars and the labels once Qt has made or changed its
+// elements: after the user switched accessibility on, and after each move of
+// a bar (which writes the read-out).
 void describeScrollBarsLater(emscripten::val /*event*/)
 {
-    QTimer::singleShot(0, shownForm, [] { describeScrollBars(*shownForm); });
+    QTimer::singleShot(0, shownForm, [] {
+        describeScrollBars(*shownForm);
+        describeLabels(*shownForm);
+    });
 }
 
 EMSCRIPTEN_BINDINGS(browser_page)

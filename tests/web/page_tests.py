@@ -353,7 +353,9 @@ def accessibility(dist, goldens):
         page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
         await_in_tree(("button", "START", None, None), "the button")
         await_in_tree(("scrollbar", "Vnější napětí", 0, "0,0 V"), "the scroll bar at 0,0 V")
-        await_in_tree(("textbox", "", "Vnější napětí:  0,0 V", None), "the read-out")
+        # The read-out named by its text, as on the desktop (the name's spaces
+        # collapsed), its text the value.
+        await_in_tree(("textbox", "Vnější napětí: 0,0 V", "Vnější napětí:  0,0 V", None), "the read-out")
 
         # START, the formation, and the bar stepped by keys to -1,5 V: the
         # tree follows.
@@ -364,7 +366,7 @@ def accessibility(dist, goldens):
         for _ in range(15):
             page.key("ArrowLeft")
         await_in_tree(("scrollbar", "Vnější napětí", -1.5, "-1,5 V"), "the scroll bar at -1,5 V")
-        await_in_tree(("textbox", "", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
+        await_in_tree(("textbox", "Vnější napětí: -1,5 V", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
         results.append(no_request_left(page, server.url))
     finally:
         page.close()
