@@ -5,6 +5,8 @@
 #include "toolkit/ScrollBar.h"
 #include "translations/Language.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -108,6 +110,39 @@ EMSCRIPTEN_BINDINGS(browser_page)
     emscripten::function("pnDescribeScrollBars", &describeScrollBarsLater);
 }
 
+// Each of Qt's windows has a button to switch accessibility on, captioned in
+// English: it gets the window's language, and once it is pressed the scroll
+// bars are described. Each button once, those of every window shown so far.
+void nameScreenReaderButtons()
+{
+    const emscripten::val screen = qtScreen();
+    if (screen.isNull())
+        return;
+    const emscripten::val buttons = screen.call<emscripten::val>(
+        "querySelectorAll", std::string(".qt-window-a11y-container > button:not([data-named])"));
+    const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
+    for (int i = 0; i < buttons["length"].as<int>(); ++i) {
+        buttons[i].set("innerText", caption);
+        buttons[i].call<void>("setAttribute", std::string("data-named"), std::string());
+        buttons[i].call<void>("addEventListener", std::string("click"),
+                              emscripten::val::module_property("pnDescribeScrollBars"));
+    }
+}
+
+// Names the buttons of each window of the program as it shows (the help, the
+// context menu), once Qt has made its elements.
+class WindowsShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            QTimer::singleShot(0, this, nameScreenReaderButtons);
+        return false;
+    }
+};
+
 } // namespace
 
 void showAsBrowserPage(Form& form)
@@ -120,20 +155,11 @@ void showAsBrowserPage(Form& form)
     });
     document["documentElement"].set("lang", std::string(languageInUse() == Language::English ? "en" : "cs"));
 
-    // Each of Qt's windows has a button to switch accessibility on; once it
-    // is on, the scroll bars are described.
+    // The buttons that switch accessibility on, in the window's language, in
+    // this window and in each shown later.
     shownForm = &form;
-    const emscripten::val screen = qtScreen();
-    if (!screen.isNull()) {
-        const emscripten::val buttons = screen.call<emscripten::val>(
-            "querySelectorAll", std::string(".qt-window-a11y-container > button"));
-        const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
-        for (int i = 0; i < buttons["length"].as<int>(); ++i) {
-            buttons[i].set("innerText", caption);
-            buttons[i].call<void>("addEventListener", std::string("click"),
-                                  emscripten::val::module_property("pnDescribeScrollBars"));
-        }
-    }
+    nameScreenReaderButtons();
+    qApp->installEventFilter(new WindowsShown(&form));
     for (ScrollBar* bar : scrollBarsOf(form))
         QObject::connect(bar, &QScrollBar::valueChanged, &form, [] { describeScrollBarsLater(emscripten::val::null()); });
 }

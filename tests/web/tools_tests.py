@@ -9,7 +9,8 @@ teacher presses:
              pozastaveno"; pressed again, the page's name is the window's and
              the formation goes on to its end.
   help       F1 opens the help in front of the window, in the page's
-             language, inside the page; Esc closes it.
+             language (its button for a screen reader too), inside the page;
+             Esc closes it.
 
 In every scenario the page gets each key first and keeps it from the browser
 (its keydown is default-prevented, so no browser opens its own save or print
@@ -53,7 +54,8 @@ SHOWN_WINDOWS = """
     for (let i = 0; i < pixels.length; i += 4)
       dark += pixels[i] + pixels[i + 1] + pixels[i + 2] < 3 * 128;
     return {name: w.querySelector('.window-name')?.textContent ?? '', rect: [r.left, r.top, r.width, r.height],
-            front: w.contains(front), dark: dark / (pixels.length / 4)};
+            front: w.contains(front), dark: dark / (pixels.length / 4),
+            reader: w.querySelector('.qt-window-a11y-container > button')?.textContent};
   });
 })()
 """
@@ -210,7 +212,8 @@ def pause(dist, goldens):
 
 def help_window(dist, goldens):
     results = []
-    for query, title in (("?lang=cs", "Nápověda – P-N přechod"), ("?lang=en", "Help – P-N junction")):
+    for query, title, reader in (("?lang=cs", "Nápověda – P-N přechod", "Zapnout čtečku obrazovky"),
+                                 ("?lang=en", "Help – P-N junction", "Enable screen reader")):
         with tempfile.TemporaryDirectory(prefix="pn-downloads-") as folder:
             session = Session(dist, pathlib.Path(folder), query)
             page = session.page
@@ -226,8 +229,12 @@ def help_window(dist, goldens):
                 # Its text drawn: a page of dark letters on white.
                 check(0.02 < help_shown["dark"] < 0.3, f"the help's text is not drawn: {help_shown['dark']:.3f} dark")
                 check(page.evaluate("document.title") == caption, "the help renamed the page")
+                # A screen reader's user meets the button that switches it on
+                # in the page's language.
+                page.wait_for(f"({SHOWN_WINDOWS}).some(w => w.name === {title!r} && w.reader === {reader!r})", 5,
+                              f"the help's button {reader!r} for a screen reader")
                 results.append(f"{query}: F1 opens {title!r} in front, inside the page, at {help_shown['rect']}, "
-                               f"{help_shown['dark'] * 100:.0f} % of it text")
+                               f"{help_shown['dark'] * 100:.0f} % of it text, its button {reader!r}")
 
                 session.press("Escape")
                 page.wait_for(f"!({SHOWN_WINDOWS}).some(w => w.name === {title!r})", 5, "the help closed by Esc")
