@@ -1,10 +1,11 @@
 """The teacher's tools in the page, in headless Chromium, on the keys a
 teacher presses:
 
-  downloads  Ctrl+S at -1,5 V: the browser downloads the PNG named for the
-             state, the window at ratio 2 pixel for pixel; Ctrl+P: it
-             downloads a PDF of one page of the window's size under the
-             same name, to print from the browser's PDF viewer.
+  pictures   at -1,5 V, Ctrl+C puts the window at ratio 2 on the clipboard,
+             pixel for pixel; Ctrl+S: the browser downloads it as the PNG
+             named for the state; Ctrl+P: it downloads a PDF of one page of
+             the window's size under the same name, to print from the
+             browser's PDF viewer.
   pause      P and Pause hold the formation and name the page "P-N přechod –
              pozastaveno"; pressed again, the page's name is the window's and
              the formation goes on to its end.
@@ -14,11 +15,14 @@ teacher presses:
 
 In every scenario the page gets each key first and keeps it from the browser
 (its keydown is default-prevented, so no browser opens its own save or print
-dialog or its help), the browser downloads nothing else (no copy of the page
-itself), and no request leaves 127.0.0.1.
+dialog or its help; Ctrl+C alone it shares with the browser), the browser
+downloads nothing else (no copy of the page itself), and no request leaves
+127.0.0.1.
 
     tools_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER
 """
+import base64
+import io
 import pathlib
 import re
 import sys
@@ -38,6 +42,14 @@ window.pnKeys = [];
 addEventListener('keydown', event => pnKeys.push(event), true);
 """
 KEYS_SEEN = "pnKeys.map(e => [e.key, e.ctrlKey, e.defaultPrevented])"
+
+# The PNG on the clipboard, in base64.
+CLIPBOARD_PNG = """
+navigator.clipboard.read().then(items => items[0].getType('image/png')).then(blob => blob.arrayBuffer())
+  .then(buffer => { let s = ''; const bytes = new Uint8Array(buffer);
+                    for (let i = 0; i < bytes.length; i += 32768) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+                    return btoa(s); })
+"""
 
 # The Qt windows the page shows, by their names, each with its rectangle in
 # CSS pixels, whether it is the one in front at its middle, and the share of
@@ -108,14 +120,26 @@ class Session:
             self.page.evaluate("0")  # reads the events that came meanwhile
             time.sleep(0.05)
 
-    def keys_kept(self, wanted):
+    def await_clipboard_png(self, seconds=5):
+        """The PNG on the clipboard, in base64, once the page has written it."""
+        deadline = time.monotonic() + seconds
+        while True:
+            try:
+                return self.page.evaluate(CLIPBOARD_PNG, await_promise=True)
+            except RuntimeError as error:
+                check(time.monotonic() < deadline, f"no picture on the clipboard within {seconds} s: {error}; "
+                                                   f"console: {self.page.console[-3:]}")
+            time.sleep(0.1)
+
+    def keys_kept(self, wanted, shared=()):
         """That the page got exactly these keydowns, (key, Ctrl held), and kept
-        each from the browser."""
+        each from the browser but those shared with it."""
         seen = self.page.evaluate(KEYS_SEEN)
         check([(key, ctrl) for key, ctrl, _ in seen] == wanted, f"the page got the keydowns {seen}, not {wanted}")
-        taken = [key for key, _, prevented in seen if not prevented]
+        taken = [key for key, _, prevented in seen if not prevented and key not in shared]
         check(not taken, f"the page left {taken} to the browser")
-        return f"the page got {[key for key, _ in wanted]} and kept them from the browser"
+        return f"the page got {[key for key, _ in wanted]} and kept them from the browser" + (
+            f" but {list(shared)}" if shared else "")
 
     def nothing_else(self, names):
         """That the browser downloaded these alone, and the page asked
@@ -148,19 +172,29 @@ def pdf_problem(contents):
     return None
 
 
-def downloads(dist, goldens):
+def pictures(dist, goldens):
     results = []
+    wanted = golden(goldens / "x2", "minus_1_5_V")
     with tempfile.TemporaryDirectory(prefix="pn-downloads-") as folder:
         session = Session(dist, pathlib.Path(folder))
         try:
             golden_pictures.formed_at(-15)(session.page)
 
-            # Ctrl+S: the window as it shows now at ratio 2.
+            # Ctrl+C: the window as it shows now at ratio 2, on the clipboard.
+            session.page.send("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
+                              origin=session.server.url.rstrip("/"))
+            session.press("c", browser.Page.CTRL)
+            picture = Image.open(io.BytesIO(base64.b64decode(session.await_clipboard_png())))
+            check(same(picture.convert("RGB"), wanted),
+                  f"the clipboard's picture ({picture.size[0]} x {picture.size[1]}) is not the window at -1,5 V at ratio 2")
+            results.append("Ctrl+C copies the window at -1,5 V at ratio 2")
+
+            # Ctrl+S: the same picture as a download.
             session.press("s", browser.Page.CTRL)
             name, contents = session.await_download(1)
             check(name == "pn-prechod-minus-1-5-V.png", f"Ctrl+S downloads {name}")
-            picture = Image.open(pathlib.Path(folder, name)).convert("RGB")
-            check(same(picture, golden(goldens / "x2", "minus_1_5_V")),
+            picture = Image.open(io.BytesIO(contents)).convert("RGB")
+            check(same(picture, wanted),
                   f"{name} ({picture.size[0]} x {picture.size[1]}) is not the window at -1,5 V at ratio 2")
             results.append(f"Ctrl+S downloads {name}, the window at -1,5 V at ratio 2")
 
@@ -172,7 +206,10 @@ def downloads(dist, goldens):
             check(problem is None, f"{name}: {problem}")
             results.append(f"Ctrl+P downloads {name}, a PDF of one page of the window's size")
 
-            results.append(session.keys_kept([("s", True), ("p", True)]))
+            # Qt leaves Ctrl+C to the browser as well: with nothing selected
+            # the browser copies nothing, and the clipboard held the picture
+            # after the key (above).
+            results.append(session.keys_kept([("c", True), ("s", True), ("p", True)], shared=["c"]))
             results += session.nothing_else(["pn-prechod-minus-1-5-V.png", "pn-prechod-minus-1-5-V.pdf"])
         finally:
             session.close()
@@ -246,7 +283,7 @@ def help_window(dist, goldens):
     return results
 
 
-SCENARIOS = {"downloads": downloads, "pause": pause, "help": help_window}
+SCENARIOS = {"pictures": pictures, "pause": pause, "help": help_window}
 
 
 def main():
