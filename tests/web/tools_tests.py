@@ -77,18 +77,22 @@ class Session:
     """The page served on 127.0.0.1 in one Chromium, its downloads kept in
     a folder of the test's own."""
 
-    def __init__(self, dist, downloads, query="?lang=cs", ratio=1):
+    def __init__(self, dist, downloads, query="?lang=cs"):
         self.server = browser.Server(dist / "pn-prechod-web")
-        self.page = browser.Page(*CLIENT, ratio=ratio)
+        self.page = browser.Page(*CLIENT)
         self.downloads = downloads
-        self.page.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(downloads),
-                       eventsEnabled=True)
-        self.page.open(self.server.url + "index.html" + query)
-        self.page.wait_for_program()
-        self.page.frames()
-        self.page.evaluate(KEY_WATCH)
-        self.page.freeze_clock()
-        self.page.settle()
+        try:
+            self.page.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(downloads),
+                           eventsEnabled=True)
+            self.page.open(self.server.url + "index.html" + query)
+            self.page.wait_for_program()
+            self.page.frames()
+            self.page.evaluate(KEY_WATCH)
+            self.page.freeze_clock()
+            self.page.settle()
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         self.page.close()
