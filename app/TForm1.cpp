@@ -196,6 +196,9 @@ void TForm1::bindCommands()
     };
     const CommandRecord commands[] = {
         {QT_TRANSLATE_NOOP("Window", "Kopírovat obrázek"), {Qt::CTRL | Qt::Key_C}, &TForm1::CopyPicture},
+#ifdef Q_OS_WASM
+        {QT_TRANSLATE_NOOP("Window", "Kopírovat odkaz"), {}, &TForm1::CopyLink},
+#endif
         {QT_TRANSLATE_NOOP("Window", "Uložit obrázek…"), {Qt::CTRL | Qt::Key_S}, &TForm1::SavePicture},
         {QT_TRANSLATE_NOOP("Window", "Tisknout…"), {Qt::CTRL | Qt::Key_P}, &TForm1::PrintPicture},
         {QT_TRANSLATE_NOOP("Window", "Celá obrazovka"), {}, nullptr},
@@ -255,6 +258,21 @@ JunctionStage TForm1::stage() const
 QString TForm1::pictureName() const
 {
     return QString::fromStdString(PictureName(stage(), State.ScrollPosition, ModelTexts()));
+}
+
+LessonState TForm1::lessonState() const
+{
+    switch (stage()) {
+    case JunctionStage::Apart:
+        return {};
+    case JunctionStage::Forming:
+        return {std::nullopt, FlatBandLevel - State.BandLevel};
+    case JunctionStage::Formed:
+        break;
+    }
+    const int p = State.ScrollPosition;
+    const bool named = Conducts(p) && currentTicks_ <= MostCurrentTicks;
+    return {p, named ? std::optional(currentTicks_) : std::nullopt};
 }
 
 void TForm1::describeState()

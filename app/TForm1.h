@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LessonState.h"
 #include "model/IndexedArray.h"
 #include "model/Roster.h"
 #include "model/SimulationState.h"
@@ -130,6 +131,9 @@ public:
 
     // The window's commands, on their keys and in its context menu.
     void CopyPicture();  // Ctrl+C
+#ifdef Q_OS_WASM
+    void CopyLink(); // the page's address with the present state
+#endif
     void SavePicture();  // Ctrl+S
     void PrintPicture(); // Ctrl+P
     void PauseOrGoOn();  // Pause, P
@@ -142,6 +146,11 @@ public:
     JunctionStage stage() const;
     // The name the picture of the present state is offered under, without its ending.
     QString pictureName() const;
+    // The present state as LeadToState leads a window there: nothing before
+    // START, the formation's ticks while it forms, then the voltage and,
+    // while the current runs, its ticks since it began (where there are not
+    // more than a state is named after).
+    LessonState lessonState() const;
 
     // Holds the clocks, so that nothing moves by itself, until as many
     // releases; STOP, START, the bar and the tick handlers work as ever.
@@ -168,6 +177,8 @@ private:
     void setPaused(bool paused);
 
     bool paused_ = false;
+    // The current's ticks since the bar last stood where none flows.
+    int currentTicks_ = 0;
     // Where the last picture was saved, for the next.
     QString saveFolder_;
     HelpWindow* help_ = nullptr;

@@ -10,6 +10,13 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <cstdlib>
+#include <string>
+#endif
+
 #ifdef QT_PRINTSUPPORT_LIB
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,7 +32,14 @@ QString caption()
     return translated("Window", "P-N přechod");
 }
 
-#ifndef Q_OS_WASM
+#ifdef Q_OS_WASM
+// A position of the bar in volts as the page's address gives them: -1.5, 0.0, 0.8.
+std::string voltsOf(int position)
+{
+    const int tenths = std::abs(position);
+    return (position < 0 ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+#else
 // Where the first picture is offered: the user's pictures, else home.
 QString firstSaveFolder()
 {
@@ -43,6 +57,30 @@ void TForm1::CopyPicture()
 }
 
 #ifdef Q_OS_WASM
+void TForm1::CopyLink()
+{
+    // 1. The page's address with the present state in place of the one it
+    //    named; the language it names, and whatever else, kept.
+    const LessonState state = lessonState();
+    emscripten::val url = emscripten::val::global("URL").new_(emscripten::val::global("location")["href"]);
+    emscripten::val parameters = url["searchParams"];
+    for (const char* name : {"voltage", "tick"})
+        parameters.call<void>("delete", std::string(name));
+    if (state.position)
+        parameters.call<void>("set", std::string("voltage"), voltsOf(*state.position));
+    if (state.ticks)
+        parameters.call<void>("set", std::string("tick"), std::to_string(*state.ticks));
+    const std::string link = url["href"].as<std::string>();
+
+    // 2. On the clipboard: the browser's own where the page may write to it
+    //    (from https, a file or this machine), else Qt's.
+    const emscripten::val clipboard = emscripten::val::global("navigator")["clipboard"];
+    if (clipboard.isUndefined())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+    else
+        clipboard.call<emscripten::val>("writeText", link);
+}
+
 // In a browser the picture is the browser's download, which asks where to
 // keep it (or keeps it among the downloads): PNG on save, PDF to print from
 // the browser's own PDF viewer.
