@@ -133,6 +133,9 @@ const QString ScaleOption = QStringLiteral("scale");
 
 // The scales a picture is drawn at.
 constexpr qreal PictureScales[] = {1, 1.5, 2, 3, 4};
+// The most ticks of the current a picture is taken after; the current runs
+// round in fewer.
+constexpr int MostCurrentTicks = 1000000;
 
 // Teaches the parser the program's options and, as Qt does, to take -name
 // and --name alike.

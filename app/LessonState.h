@@ -12,7 +12,3 @@ struct LessonState {
     // START; none: not one tick, and without a position the state before START.
     std::optional<int> ticks;
 };
-
-// The most ticks of the current a state is named after; the current runs
-// round in fewer.
-inline constexpr int MostCurrentTicks = 1000000;

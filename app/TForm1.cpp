@@ -8,6 +8,7 @@
 #include "fonts/ProgramFonts.h"
 #include "model/BandCurves.h"
 #include "model/Bias.h"
+#include "model/CarrierPlacement.h"
 #include "model/Descriptions.h"
 #include "model/PictureName.h"
 #include "toolkit/Accessibility.h"
@@ -271,8 +272,12 @@ LessonState TForm1::lessonState() const
         break;
     }
     const int p = State.ScrollPosition;
-    const bool named = Conducts(p) && currentTicks_ <= MostCurrentTicks;
-    return {p, named ? std::optional(currentTicks_) : std::nullopt};
+    if (!Conducts(p))
+        return {p, std::nullopt};
+    MobileLefts lefts;
+    for (int i : MobileCarriers)
+        lefts[i] = Carriers[i]->left();
+    return {p, CurrentStepsTo(State.HomeLeft, lefts, State.FlowPhase)};
 }
 
 void TForm1::describeState()

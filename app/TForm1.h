@@ -148,8 +148,8 @@ public:
     QString pictureName() const;
     // The present state as LeadToState leads a window there: nothing before
     // START, the formation's ticks while it forms, then the voltage and,
-    // while the current runs, its ticks since it began (where there are not
-    // more than a state is named after).
+    // while the current runs, the fewest of its ticks that bring it where it
+    // is (CurrentStepsTo).
     LessonState lessonState() const;
 
     // Holds the clocks, so that nothing moves by itself, until as many
@@ -177,8 +177,6 @@ private:
     void setPaused(bool paused);
 
     bool paused_ = false;
-    // The current's ticks since the bar last stood where none flows.
-    int currentTicks_ = 0;
     // Where the last picture was saved, for the next.
     QString saveFolder_;
     HelpWindow* help_ = nullptr;

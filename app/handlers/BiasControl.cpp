@@ -17,13 +17,10 @@ void TForm1::ScrollBar1Change()
     const int p = ScrollBar1->position();
     State.ScrollPosition = p;
 
-    // 2. The current flows from 0.7 V on, faster at 0.8 V; it begins anew
-    //    after the bar stood where none flows.
+    // 2. The current flows from 0.7 V on, faster at 0.8 V.
     Timer1->setEnabled(Conducts(p));
     if (Conducts(p))
         Timer1->setInterval(CurrentTickInterval(p));
-    else
-        currentTicks_ = 0;
 
     // 3. The read-out.
     Label1->setCaption(QString::fromStdString(VoltageReadOut(p, ModelTexts())));

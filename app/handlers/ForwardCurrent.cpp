@@ -46,7 +46,4 @@ void TForm1::Timer1Timer()
 
     // 5. Heights, and the pairs that have met vanish.
     PlaceCarriers();
-
-    // 6. One more tick since the current began.
-    ++currentTicks_;
 }
