@@ -113,11 +113,11 @@ const OptionRow Options[] = {
     {{"voltage"},
      //: the value of --voltage in the usage
      QT_TRANSLATE_NOOP("CommandLine", "V"),
-     QT_TRANSLATE_NOOP("CommandLine", "po START a vzniku přechodu při napětí V (-3,0 až 0,8)")},
+     QT_TRANSLATE_NOOP("CommandLine", "po START při napětí V (-3,0 až 0,8), víckrát postupně")},
     {{"tick"},
      //: the value of --tick in the usage
      QT_TRANSLATE_NOOP("CommandLine", "N"),
-     QT_TRANSLATE_NOOP("CommandLine", "po N krocích proudu, bez --voltage po N krocích vzniku")},
+     QT_TRANSLATE_NOOP("CommandLine", "po N krocích proudu, bez --voltage vzniku")},
     {{"scale"},
      //: the value of --scale in the usage
      QT_TRANSLATE_NOOP("CommandLine", "S"),
@@ -249,21 +249,21 @@ std::optional<TerminalAnswer> CommandLine::readScreen()
     return std::nullopt;
 }
 
-// --voltage V and --tick N, each value checked.
+// --voltage V (once or more, walked in turn) and --tick N, each value checked.
 std::optional<TerminalAnswer> CommandLine::readState(LessonState& state)
 {
-    if (parser_.isSet(VoltageOption)) {
-        const QString volts = parser_.value(VoltageOption);
-        state.position = PositionOfVolts(volts.toStdString());
-        if (!state.position)
+    for (const QString& volts : parser_.values(VoltageOption)) {
+        const std::optional<int> position = PositionOfVolts(volts.toStdString());
+        if (!position)
             return refusal(BadVoltage, volts);
+        state.walk.push_back(*position);
     }
 
     if (parser_.isSet(TickOption)) {
         const QString ticks = parser_.value(TickOption);
-        const int most = !state.position           ? FlatBandLevel - EquilibriumBandLevel
-                         : Conducts(*state.position) ? MostCurrentTicks
-                                                     : -1;
+        const int most = state.walk.empty()            ? FlatBandLevel - EquilibriumBandLevel
+                         : Conducts(state.walk.back()) ? MostCurrentTicks
+                                                       : -1;
         bool number = false;
         const int count = ticks.toInt(&number);
         if (!number || count < 0 || count > most || !ticks.front().isDigit())

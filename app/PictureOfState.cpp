@@ -20,23 +20,24 @@ constexpr int ActivationMilliseconds = 5000;
 void LeadToState(TForm1& form, const LessonState& state)
 {
     // 1. START and the formation's ticks: all seven before a voltage is set.
-    if (state.position || state.ticks) {
+    if (!state.walk.empty() || state.ticks) {
         form.Button1->setFocus(Qt::MouseFocusReason);
         form.Button1->click();
-        const int formationTicks = state.position ? FlatBandLevel - EquilibriumBandLevel : *state.ticks;
+        const int formationTicks = !state.walk.empty() ? FlatBandLevel - EquilibriumBandLevel : *state.ticks;
         for (int tick = 0; tick < formationTicks; ++tick)
             form.Timer2Timer();
     }
 
-    // 2. The bar walked to the voltage one position at a time, as its arrows walk it.
-    if (state.position) {
-        ScrollBar* bar = form.ScrollBar1;
-        while (bar->position() != *state.position)
-            bar->moveTo(bar->position() + (*state.position > bar->position() ? 1 : -1));
+    // 2. The bar walked to each voltage in turn one position at a time, as
+    //    its arrows walk it.
+    ScrollBar* bar = form.ScrollBar1;
+    for (const int position : state.walk) {
+        while (bar->position() != position)
+            bar->moveTo(bar->position() + (position > bar->position() ? 1 : -1));
     }
 
     // 3. The current's ticks.
-    if (state.position && state.ticks) {
+    if (!state.walk.empty() && state.ticks) {
         for (int tick = 0; tick < *state.ticks; ++tick)
             form.Timer1Timer();
     }

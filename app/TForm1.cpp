@@ -267,17 +267,20 @@ LessonState TForm1::lessonState() const
     case JunctionStage::Apart:
         return {};
     case JunctionStage::Forming:
-        return {std::nullopt, FlatBandLevel - State.BandLevel};
+        return {{}, FlatBandLevel - State.BandLevel};
     case JunctionStage::Formed:
         break;
     }
     const int p = State.ScrollPosition;
-    if (!Conducts(p))
-        return {p, std::nullopt};
-    MobileLefts lefts;
-    for (int i : MobileCarriers)
-        lefts[i] = Carriers[i]->left();
-    return {p, CurrentStepsTo(State.HomeLeft, lefts, State.FlowPhase)};
+    if (Conducts(p)) {
+        MobileLefts lefts;
+        for (int i : MobileCarriers)
+            lefts[i] = Carriers[i]->left();
+        return {{p}, CurrentStepsTo(State.HomeLeft, lefts, State.FlowPhase)};
+    }
+    // The walk from 0 V, where every walk begins, or from 0,6 V.
+    const bool fromRest = walk_.size() > 1 && walk_.front() == RestPosition;
+    return {{walk_.begin() + (fromRest ? 1 : 0), walk_.end()}, std::nullopt};
 }
 
 void TForm1::describeState()

@@ -6,6 +6,8 @@
 #include "model/SimulationState.h"
 #include "toolkit/Form.h"
 
+#include <vector>
+
 enum class ConcentrationChart;
 enum class JunctionStage;
 class Canvas;
@@ -147,7 +149,7 @@ public:
     // The name the picture of the present state is offered under, without its ending.
     QString pictureName() const;
     // The present state as LeadToState leads a window there: nothing before
-    // START, the formation's ticks while it forms, then the voltage and,
+    // START, the formation's ticks while it forms, then the bar's walk and,
     // while the current runs, the fewest of its ticks that bring it where it
     // is (CurrentStepsTo).
     LessonState lessonState() const;
@@ -173,10 +175,15 @@ private:
     void start();
     void stop();
     void moveDepletionEdgeCarriers();
+    void followWalk(int position);
     Picture* concentrationPicture(ConcentrationChart chart) const;
     void setPaused(bool paused);
 
     bool paused_ = false;
+    // Where the bar's walk began (0 V after the formation, or 0,6 V, where
+    // every carrier is home and what came before no longer shows), where it
+    // turned, and where it stands.
+    std::vector<int> walk_;
     // Where the last picture was saved, for the next.
     QString saveFolder_;
     HelpWindow* help_ = nullptr;

@@ -172,8 +172,8 @@ A teaching simulation of a semiconductor P-N junction.
         <translation>V</translation>
     </message>
     <message>
-        <source>po START a vzniku přechodu při napětí V (-3,0 až 0,8)</source>
-        <translation>after START and the formation, at the applied voltage V (-3.0 to 0.8)</translation>
+        <source>po START při napětí V (-3,0 až 0,8), víckrát postupně</source>
+        <translation>after START, at the voltage V (-3.0 to 0.8), repeated: in turn</translation>
     </message>
     <message>
         <source>N</source>
@@ -181,8 +181,8 @@ A teaching simulation of a semiconductor P-N junction.
         <translation>N</translation>
     </message>
     <message>
-        <source>po N krocích proudu, bez --voltage po N krocích vzniku</source>
-        <translation>after N ticks of the current, without --voltage of the formation</translation>
+        <source>po N krocích proudu, bez --voltage vzniku</source>
+        <translation>after N ticks of the current, or of the formation</translation>
     </message>
     <message>
         <source>S</source>

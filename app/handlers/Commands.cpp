@@ -66,8 +66,8 @@ void TForm1::CopyLink()
     emscripten::val parameters = url["searchParams"];
     for (const char* name : {"voltage", "tick"})
         parameters.call<void>("delete", std::string(name));
-    if (state.position)
-        parameters.call<void>("set", std::string("voltage"), voltsOf(*state.position));
+    for (const int position : state.walk)
+        parameters.call<void>("append", std::string("voltage"), voltsOf(position));
     if (state.ticks)
         parameters.call<void>("set", std::string("tick"), std::to_string(*state.ticks));
     const std::string link = url["href"].as<std::string>();

@@ -6,9 +6,9 @@
   bad      a bad value in the address is named in one line on the browser's
            console, and the page opens at its start.
   copied   "Kopírovat odkaz" in the window's context menu copies the page's
-           address with the present state (during the formation, at -1,5 V,
-           with the current running at +0,8 V); the link opened in a fresh
-           page shows the state it was copied in.
+           address with the present state (during the formation, at -1,5 V
+           straight and after -3,0 V, with the current running at +0,8 V);
+           the link opened in a fresh page shows the state it was copied in.
 
     link_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER
 
@@ -173,6 +173,10 @@ def copied(dist, goldens):
               "&tick=3"),
              ("-1,5 V", lambda p: (p.advance(4 * golden_pictures.FORMATION_TICK),
                                    golden_pictures.step_scroll_bar(p, -15)), "minus_1_5_V", "&voltage=-1.5"),
+             # Where the bar went first shows in the carriers at the strip's edges.
+             ("-1,5 V after -3,0 V",
+              lambda p: (golden_pictures.step_scroll_bar(p, -15), golden_pictures.step_scroll_bar(p, 15)), None,
+              "&voltage=-3.0&voltage=-1.5"),
              ("+0,8 V, five ticks of the current",
               lambda p: (golden_pictures.step_scroll_bar(p, 23), golden_pictures.tick_current(p, 5)),
               "plus_0_8_V_tick_5", "&voltage=0.8&tick=5")]
@@ -181,8 +185,9 @@ def copied(dist, goldens):
         for what, reach, name, query in steps:
             reach(page)
             before = shown(page)
-            problem = differing(before, golden(goldens, name))
-            check(problem is None, f"{what}: the page is not the picture {name}: {problem}")
+            if name:
+                problem = differing(before, golden(goldens, name))
+                check(problem is None, f"{what}: the page is not the picture {name}: {problem}")
             link = copy_link(page)
             check(link == address + query, f"{what}: the link copied is {link!r}, not {address + query!r}")
             check(differing(shown(page), before) is None, f"{what}: copying the link changed the window")

@@ -171,13 +171,17 @@ TEST_F(CommandLineTest, VoltageAndTickAloneOpenTheWindowInTheirState)
         QString standardError; // empty: accepted
     };
     const Row rows[] = {
-        {{"--voltage", "-1,5"}, {-15, {}}, {}},
-        {{"--voltage=0.8", "--tick", "5"}, {8, 5}, {}},
+        {{"--voltage", "-1,5"}, {{-15}, {}}, {}},
+        {{"--voltage=0.8", "--tick", "5"}, {{8}, 5}, {}},
         {{"--tick", "3"}, {{}, 3}, {}},
-        {{"--voltage", "-3", "--full-screen", "--screen", "1"}, {-30, {}}, {}},
+        {{"--voltage", "-3", "--full-screen", "--screen", "1"}, {{-30}, {}}, {}},
+        {{"--voltage", "-3", "--voltage", "0,6", "--voltage=-1.5"}, {{-30, 6, -15}, {}}, {}},
+        {{"--voltage", "-1,5", "--voltage", "0,8", "--tick", "5"}, {{-15, 8}, 5}, {}},
         {{"--voltage", "0,9"}, {}, badVoltage.arg("0,9")},
         {{"--voltage", ""}, {}, badVoltage.arg("")},
         {{"--voltage", "0,6", "--tick", "1"}, {}, badTicks.arg("1")},
+        {{"--voltage", "0,8", "--voltage", "0,6", "--tick", "1"}, {}, badTicks.arg("1")},
+        {{"--voltage", "-1", "--voltage", "1"}, {}, badVoltage.arg("1")},
         {{"--tick", "8"}, {}, badTicks.arg("8")},
         {{"--voltage", "-1,5", "--scale", "2"}, {},
          QStringLiteral("pn-prechod: the option --scale works only with --picture.\n")},
@@ -198,7 +202,7 @@ TEST_F(CommandLineTest, VoltageAndTickAloneOpenTheWindowInTheirState)
         EXPECT_TRUE(commandLine.showsWindow()) << arguments;
         ASSERT_FALSE(answer) << arguments << ": " << answer->standardError.toStdString();
         ASSERT_TRUE(commandLine.windowState()) << arguments;
-        EXPECT_EQ(commandLine.windowState()->position, row.state.position) << arguments;
+        EXPECT_EQ(commandLine.windowState()->walk, row.state.walk) << arguments;
         EXPECT_EQ(commandLine.windowState()->ticks, row.state.ticks) << arguments;
     }
     // Without them the window opens at its start.
