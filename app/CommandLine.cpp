@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr const char* UsageEnd =
                                      "prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.\n"
                                      "Přijímá i standardní volby Qt, například -display a -platform.\n"
                                      "\n"
+                                     "Okno při napětí -1,5 V po vzniku přechodu:\n"
+                                     "  pn-prechod --voltage -1,5\n"
                                      "Obrázek pro pracovní list, bez okna a bez displeje:\n"
                                      "  pn-prechod --picture zaverny-smer.png --voltage -1,5 --scale 2\n");
 //: %1: the argument as given
@@ -110,11 +113,11 @@ const OptionRow Options[] = {
     {{"voltage"},
      //: the value of --voltage in the usage
      QT_TRANSLATE_NOOP("CommandLine", "V"),
-     QT_TRANSLATE_NOOP("CommandLine", "s --picture: po START při napětí V (-3,0 až 0,8)")},
+     QT_TRANSLATE_NOOP("CommandLine", "po START při napětí V (-3,0 až 0,8), víckrát postupně")},
     {{"tick"},
      //: the value of --tick in the usage
      QT_TRANSLATE_NOOP("CommandLine", "N"),
-     QT_TRANSLATE_NOOP("CommandLine", "s --picture: po N krocích proudu, bez --voltage vzniku")},
+     QT_TRANSLATE_NOOP("CommandLine", "po N krocích proudu, bez --voltage vzniku")},
     {{"scale"},
      //: the value of --scale in the usage
      QT_TRANSLATE_NOOP("CommandLine", "S"),
@@ -127,7 +130,6 @@ const QString PictureOption = QStringLiteral("picture");
 const QString VoltageOption = QStringLiteral("voltage");
 const QString TickOption = QStringLiteral("tick");
 const QString ScaleOption = QStringLiteral("scale");
-const QString PictureOptions[] = {PictureOption, VoltageOption, TickOption, ScaleOption};
 
 // The scales a picture is drawn at.
 constexpr qreal PictureScales[] = {1, 1.5, 2, 3, 4};
@@ -201,9 +203,10 @@ std::optional<TerminalAnswer> CommandLine::answerBeforeQt(const QStringList& arg
     const std::optional<Language> named =
         parser.isSet(LanguageOption) ? languageNamed(parser.value(LanguageOption)) : std::nullopt;
     useLanguage(named.value_or(languageFor(uiLanguages_)));
-    // --picture and its options ask for no window; an option without
-    // --picture is refused once Qt has started, on no display either.
-    picture_ = std::ranges::any_of(PictureOptions, [&](const QString& option) { return parser.isSet(option); });
+    // --picture asks for no window, nor --scale, which without it is refused
+    // once Qt has started, on no display either. --voltage and --tick alone
+    // open the window in their state.
+    picture_ = parser.isSet(PictureOption) || parser.isSet(ScaleOption);
 
     if (!parser.isSet(QStringLiteral("version")) && !parser.isSet(QStringLiteral("help")))
         return std::nullopt;
@@ -236,7 +239,9 @@ std::optional<TerminalAnswer> CommandLine::readWhatQtLeft(const QStringList& arg
         return refusal(UnknownLanguage, parser_.value(LanguageOption));
     if (auto refused = readScreen())
         return refused;
-    return readPictureRequest();
+    pictureRequest_.reset();
+    windowState_.reset();
+    return parser_.isSet(PictureOption) ? readPictureRequest() : readWindowState();
 }
 
 // --screen N: one of the desktop's screens, counted from 1.
@@ -255,17 +260,33 @@ std::optional<TerminalAnswer> CommandLine::readScreen()
     return std::nullopt;
 }
 
+// --voltage V (once or more, walked in turn) and --tick N, each value checked.
+std::optional<TerminalAnswer> CommandLine::readState(LessonState& state)
+{
+    for (const QString& volts : parser_.values(VoltageOption)) {
+        const std::optional<int> position = PositionOfVolts(volts.toStdString());
+        if (!position)
+            return refusal(BadVoltage, volts);
+        state.walk.push_back(*position);
+    }
+
+    if (parser_.isSet(TickOption)) {
+        const QString ticks = parser_.value(TickOption);
+        const int most = state.walk.empty()            ? FlatBandLevel - EquilibriumBandLevel
+                         : Conducts(state.walk.back()) ? MostCurrentTicks
+                                                       : -1;
+        bool number = false;
+        const int count = ticks.toInt(&number);
+        if (!number || count < 0 || count > most || !ticks.front().isDigit())
+            return refusal(BadTicks, ticks);
+        state.ticks = count;
+    }
+    return std::nullopt;
+}
+
 // --picture FILE [--voltage V] [--tick N] [--scale S], each value checked.
 std::optional<TerminalAnswer> CommandLine::readPictureRequest()
 {
-    pictureRequest_.reset();
-    if (!parser_.isSet(PictureOption)) {
-        for (const QString& option : {VoltageOption, TickOption, ScaleOption}) {
-            if (parser_.isSet(option))
-                return refusal(OnlyWithPicture, QStringLiteral("--") + option);
-        }
-        return std::nullopt;
-    }
     for (const QString& option : {FullScreenOption, ScreenOption}) {
         if (parser_.isSet(option))
             return refusal(PictureAndWindow, QStringLiteral("--") + option);
@@ -277,24 +298,8 @@ std::optional<TerminalAnswer> CommandLine::readPictureRequest()
     if (!request.pdf && !request.file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return refusal(PictureEnding, request.file);
 
-    if (parser_.isSet(VoltageOption)) {
-        const QString volts = parser_.value(VoltageOption);
-        request.position = PositionOfVolts(volts.toStdString());
-        if (!request.position)
-            return refusal(BadVoltage, volts);
-    }
-
-    if (parser_.isSet(TickOption)) {
-        const QString ticks = parser_.value(TickOption);
-        const int most = !request.position           ? FlatBandLevel - EquilibriumBandLevel
-                         : Conducts(*request.position) ? MostCurrentTicks
-                                                       : -1;
-        bool number = false;
-        const int count = ticks.toInt(&number);
-        if (!number || count < 0 || count > most || !ticks.front().isDigit())
-            return refusal(BadTicks, ticks);
-        request.ticks = count;
-    }
+    if (auto refused = readState(request.state))
+        return refused;
 
     if (parser_.isSet(ScaleOption)) {
         const QString scale = parser_.value(ScaleOption);
@@ -304,6 +309,29 @@ std::optional<TerminalAnswer> CommandLine::readPictureRequest()
             return refusal(BadScale, scale);
     }
     pictureRequest_ = request;
+    return std::nullopt;
+}
+
+// The window's [--voltage V] [--tick N]; --scale is the picture's alone.
+std::optional<TerminalAnswer> CommandLine::readWindowState()
+{
+    if (parser_.isSet(ScaleOption))
+        return refusal(OnlyWithPicture, QStringLiteral("--") + ScaleOption);
+    if (!parser_.isSet(VoltageOption) && !parser_.isSet(TickOption))
+        return std::nullopt;
+    LessonState state;
+    if (auto refused = readState(state)) {
+#ifdef Q_OS_WASM
+        // The page's address, which anyone may edit, gave the state: the
+        // browser's console names what was wrong, and the page opens at its
+        // start.
+        std::fputs(refused->standardError.toUtf8().constData(), stderr);
+        return std::nullopt;
+#else
+        return refused;
+#endif
+    }
+    windowState_ = state;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LessonState.h"
 #include "toolkit/ProgramStart.h"
 
 #include <QCommandLineParser>
@@ -13,11 +14,7 @@
 struct PictureRequest {
     QString file;
     bool pdf = false; // else PNG
-    // The bar's position once the junction has formed; none: no voltage given.
-    std::optional<int> position;
-    // Ticks of the current (with a position), else of the formation after
-    // START; none: not one tick, and without a position the state before START.
-    std::optional<int> ticks;
+    LessonState state;
     qreal scale = 1;
 };
 
@@ -39,9 +36,11 @@ public:
     std::optional<TerminalAnswer> answerBeforeQt(const QStringList& arguments) override;
     // Any argument the program does not declare, a language other than cs and
     // en, and a bad value of --picture and its options, is refused with exit
-    // code 2 and one line that names it.
+    // code 2 and one line that names it. In a browser, where the page's
+    // address gives --voltage and --tick, a bad state is only named in that
+    // line, on the browser's console, and the page opens at its start.
     std::optional<TerminalAnswer> readWhatQtLeft(const QStringList& arguments) override;
-    // No display with --picture, nor with its options.
+    // No display with --picture, nor with --scale.
     bool showsWindow() const override { return !picture_; }
     QString noDisplayMessage(const QString& display) const override;
     QString brokenFontsMessage(const QStringList& problems) const override;
@@ -53,17 +52,23 @@ public:
     std::optional<int> screen() const { return screen_; }
     // After readWhatQtLeft: the picture --picture asks for, if it does.
     const std::optional<PictureRequest>& pictureRequest() const { return pictureRequest_; }
+    // After readWhatQtLeft: the state the window opens in, where --voltage or
+    // --tick name one without --picture.
+    const std::optional<LessonState>& windowState() const { return windowState_; }
 
     // The line that says a picture could not be written, and why; exit code 1.
     static TerminalAnswer pictureNotWritten(const QString& file, const QString& reason);
 
 private:
     std::optional<TerminalAnswer> readScreen();
+    std::optional<TerminalAnswer> readState(LessonState& state);
     std::optional<TerminalAnswer> readPictureRequest();
+    std::optional<TerminalAnswer> readWindowState();
 
     QStringList uiLanguages_;
     QCommandLineParser parser_;
     bool picture_ = false;
     std::optional<PictureRequest> pictureRequest_;
+    std::optional<LessonState> windowState_;
     std::optional<int> screen_;
 };

@@ -17,6 +17,32 @@ constexpr int ActivationMilliseconds = 5000;
 
 } // namespace
 
+void LeadToState(TForm1& form, const LessonState& state)
+{
+    // 1. START and the formation's ticks: all seven before a voltage is set.
+    if (!state.walk.empty() || state.ticks) {
+        form.Button1->setFocus(Qt::MouseFocusReason);
+        form.Button1->click();
+        const int formationTicks = !state.walk.empty() ? FlatBandLevel - EquilibriumBandLevel : *state.ticks;
+        for (int tick = 0; tick < formationTicks; ++tick)
+            form.Timer2Timer();
+    }
+
+    // 2. The bar walked to each voltage in turn one position at a time, as
+    //    its arrows walk it.
+    ScrollBar* bar = form.ScrollBar1;
+    for (const int position : state.walk) {
+        while (bar->position() != position)
+            bar->moveTo(bar->position() + (position > bar->position() ? 1 : -1));
+    }
+
+    // 3. The current's ticks.
+    if (!state.walk.empty() && state.ticks) {
+        for (int tick = 0; tick < *state.ticks; ++tick)
+            form.Timer1Timer();
+    }
+}
+
 QString WritePictureOfState(TForm1& form, const PictureRequest& request)
 {
     // 1. The window shown and active, as after the program's start, and its
@@ -28,28 +54,10 @@ QString WritePictureOfState(TForm1& form, const PictureRequest& request)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     form.holdClocks();
 
-    // 2. START and the formation's ticks: all seven before a voltage is set.
-    if (request.position || request.ticks) {
-        form.Button1->click();
-        const int formationTicks = request.position ? FlatBandLevel - EquilibriumBandLevel : *request.ticks;
-        for (int tick = 0; tick < formationTicks; ++tick)
-            form.Timer2Timer();
-    }
+    // 2. The state.
+    LeadToState(form, request.state);
 
-    // 3. The bar walked to the voltage one position at a time, as its arrows walk it.
-    if (request.position) {
-        ScrollBar* bar = form.ScrollBar1;
-        while (bar->position() != *request.position)
-            bar->moveTo(bar->position() + (*request.position > bar->position() ? 1 : -1));
-    }
-
-    // 4. The current's ticks.
-    if (request.position && request.ticks) {
-        for (int tick = 0; tick < *request.ticks; ++tick)
-            form.Timer1Timer();
-    }
-
-    // 5. The picture at the scale, written whole or not at all.
+    // 3. The picture at the scale, written whole or not at all.
     const QString title = translated("Window", "P-N přechod");
     return writeWhole(request.file, request.pdf ? pdfFile(recordPicture(form, request.scale), title)
                                                 : pngFile(form.picture(request.scale)));

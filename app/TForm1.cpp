@@ -8,6 +8,7 @@
 #include "fonts/ProgramFonts.h"
 #include "model/BandCurves.h"
 #include "model/Bias.h"
+#include "model/CarrierPlacement.h"
 #include "model/Descriptions.h"
 #include "model/PictureName.h"
 #include "toolkit/Accessibility.h"
@@ -196,6 +197,9 @@ void TForm1::bindCommands()
     };
     const CommandRecord commands[] = {
         {QT_TRANSLATE_NOOP("Window", "Kopírovat obrázek"), {Qt::CTRL | Qt::Key_C}, &TForm1::CopyPicture},
+#ifdef Q_OS_WASM
+        {QT_TRANSLATE_NOOP("Window", "Kopírovat odkaz"), {}, &TForm1::CopyLink},
+#endif
         {QT_TRANSLATE_NOOP("Window", "Uložit obrázek…"), {Qt::CTRL | Qt::Key_S}, &TForm1::SavePicture},
         {QT_TRANSLATE_NOOP("Window", "Tisknout…"), {Qt::CTRL | Qt::Key_P}, &TForm1::PrintPicture},
         {QT_TRANSLATE_NOOP("Window", "Celá obrazovka"), {}, nullptr},
@@ -255,6 +259,28 @@ JunctionStage TForm1::stage() const
 QString TForm1::pictureName() const
 {
     return QString::fromStdString(PictureName(stage(), State.ScrollPosition, ModelTexts()));
+}
+
+LessonState TForm1::lessonState() const
+{
+    switch (stage()) {
+    case JunctionStage::Apart:
+        return {};
+    case JunctionStage::Forming:
+        return {{}, FlatBandLevel - State.BandLevel};
+    case JunctionStage::Formed:
+        break;
+    }
+    const int p = State.ScrollPosition;
+    if (Conducts(p)) {
+        MobileLefts lefts;
+        for (int i : MobileCarriers)
+            lefts[i] = Carriers[i]->left();
+        return {{p}, CurrentStepsTo(State.HomeLeft, lefts, State.FlowPhase)};
+    }
+    // The walk from 0 V, where every walk begins, or from 0,6 V.
+    const bool fromRest = walk_.size() > 1 && walk_.front() == RestPosition;
+    return {{walk_.begin() + (fromRest ? 1 : 0), walk_.end()}, std::nullopt};
 }
 
 void TForm1::describeState()

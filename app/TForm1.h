@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/LessonState.h"
 #include "model/IndexedArray.h"
 #include "model/Roster.h"
 #include "model/SimulationState.h"
 #include "toolkit/Form.h"
+
+#include <vector>
 
 enum class ConcentrationChart;
 enum class JunctionStage;
@@ -130,6 +133,9 @@ public:
 
     // The window's commands, on their keys and in its context menu.
     void CopyPicture();  // Ctrl+C
+#ifdef Q_OS_WASM
+    void CopyLink(); // the page's address with the present state
+#endif
     void SavePicture();  // Ctrl+S
     void PrintPicture(); // Ctrl+P
     void PauseOrGoOn();  // Pause, P
@@ -142,6 +148,11 @@ public:
     JunctionStage stage() const;
     // The name the picture of the present state is offered under, without its ending.
     QString pictureName() const;
+    // The present state as LeadToState leads a window there: nothing before
+    // START, the formation's ticks while it forms, then the bar's walk and,
+    // while the current runs, the fewest of its ticks that bring it where it
+    // is (CurrentStepsTo).
+    LessonState lessonState() const;
 
     // Holds the clocks, so that nothing moves by itself, until as many
     // releases; STOP, START, the bar and the tick handlers work as ever.
@@ -164,10 +175,15 @@ private:
     void start();
     void stop();
     void moveDepletionEdgeCarriers();
+    void followWalk(int position);
     Picture* concentrationPicture(ConcentrationChart chart) const;
     void setPaused(bool paused);
 
     bool paused_ = false;
+    // Where the bar's walk began (0 V after the formation, or 0,6 V, where
+    // every carrier is home and what came before no longer shows), where it
+    // turned, and where it stands.
+    std::vector<int> walk_;
     // Where the last picture was saved, for the next.
     QString saveFolder_;
     HelpWindow* help_ = nullptr;

@@ -31,5 +31,12 @@ int main(int argc, char** argv)
     if (commandLine.fullScreen())
         Form1->setFullScreenView(true);
 #endif
+    // The state the options (the page's address) name, reached before the
+    // clocks run: they start from there.
+    if (const auto& state = commandLine.windowState()) {
+        Form1->holdClocks();
+        LeadToState(*Form1, *state);
+        Form1->releaseClocks();
+    }
     return application.Run();
 }

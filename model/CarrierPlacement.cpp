@@ -1,6 +1,8 @@
 #include "model/CarrierPlacement.h"
 
 #include "model/BandCurves.h"
+#include "model/Bias.h"
+#include "model/Roster.h"
 
 namespace {
 
@@ -114,4 +116,31 @@ int NextHoleLeft(int left)
 {
     const int next = left + CurrentStep;
     return next > HoleRunEnd ? HoleRunStart : next;
+}
+
+std::optional<int> CurrentStepsTo(const MobileLefts& home, const MobileLefts& lefts, int flowPhase)
+{
+    // Every carrier is on its run after one run's steps at most; the runs, as long as each
+    // other, then come round in as many steps, and with the eight phases in eight times that.
+    constexpr int runSteps = (ElectronRunStart - ElectronRunEnd) / CurrentStep + 1;
+    static_assert(runSteps == (HoleRunEnd - HoleRunStart) / CurrentStep + 1);
+    constexpr int mostSteps = runSteps + FlowPhaseCount * runSteps;
+
+    std::optional<int> placesOnly;
+    MobileLefts now = home;
+    int phase = 0;
+    for (int steps = 0; steps <= mostSteps; ++steps) {
+        if (now == lefts) {
+            if (phase == flowPhase)
+                return steps;
+            if (!placesOnly)
+                placesOnly = steps;
+        }
+        phase = NextFlowPhase(phase);
+        for (int i : RosterElectrons)
+            now[i] = NextElectronLeft(now[i]);
+        for (int i : RosterHoles)
+            now[i] = NextHoleLeft(now[i]);
+    }
+    return placesOnly;
 }

@@ -3,6 +3,7 @@
 #include "model/SimulationState.h"
 
 #include <cstdint>
+#include <optional>
 
 // Pixels the band edges are raised under a carrier picture whose left edge is at this Panel1 column.
 std::int32_t BandDisplacement(const SimulationState& state, int left);
@@ -46,3 +47,11 @@ inline constexpr int HoleRunEnd = 460;
 // start of its run once the step takes it past the end.
 int NextElectronLeft(int left);
 int NextHoleLeft(int left);
+
+// How many steps of the current, from the electrons' and holes' equilibrium places (home) and
+// the strips' phase 0, bring them to these places and this phase: the fewest, all within the
+// first run and eight more, after which both come round. Where none gives the phase too (the
+// current began at another phase and has not yet come round), the fewest that give the
+// places; none where no count does.
+std::optional<int> CurrentStepsTo(const MobileLefts& home, const MobileLefts& lefts, int flowPhase);
+

@@ -172,8 +172,8 @@ A teaching simulation of a semiconductor P-N junction.
         <translation>V</translation>
     </message>
     <message>
-        <source>s --picture: po START při napětí V (-3,0 až 0,8)</source>
-        <translation>with --picture: after START, at the applied voltage V (-3.0 to 0.8)</translation>
+        <source>po START při napětí V (-3,0 až 0,8), víckrát postupně</source>
+        <translation>after START, at the voltage V (-3.0 to 0.8), repeated: in turn</translation>
     </message>
     <message>
         <source>N</source>
@@ -181,8 +181,8 @@ A teaching simulation of a semiconductor P-N junction.
         <translation>N</translation>
     </message>
     <message>
-        <source>s --picture: po N krocích proudu, bez --voltage vzniku</source>
-        <translation>with --picture: after N ticks of the current, or of the formation</translation>
+        <source>po N krocích proudu, bez --voltage vzniku</source>
+        <translation>after N ticks of the current, or of the formation</translation>
     </message>
     <message>
         <source>S</source>
@@ -200,6 +200,8 @@ Bez volby --language mluví program prvním jazykem uživatele, který zná:
 prostředí. Uživateli jiných jazyků anglicky, v prostředí C a POSIX česky.
 Přijímá i standardní volby Qt, například -display a -platform.
 
+Okno při napětí -1,5 V po vzniku přechodu:
+  pn-prechod --voltage -1,5
 Obrázek pro pracovní list, bez okna a bez displeje:
   pn-prechod --picture zaverny-smer.png --voltage -1,5 --scale 2
 </source>
@@ -209,6 +211,8 @@ it knows: Czech (also for Slovak) or English, as LANGUAGE and the locale
 list them. Users of other languages get English, the C and POSIX locales Czech.
 Qt&apos;s standard options, such as -display and -platform, are accepted too.
 
+The window at -1.5 V once the junction has formed:
+  pn-prechod --voltage -1.5
 A picture for a worksheet, without a window and without a display:
   pn-prechod --picture reverse-bias.png --voltage -1.5 --scale 2
 </translation>
@@ -495,6 +499,10 @@ A picture for a worksheet, without a window and without a display:
     <message>
         <source>Kopírovat obrázek</source>
         <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz</source>
+        <translation>Copy link</translation>
     </message>
     <message>
         <source>Uložit obrázek…</source>

@@ -72,6 +72,25 @@ void TForm1::ScrollBar1Change()
     // 12.
     State.PreviousLevel = p;
     describeState();
+
+    // 13. The walk so far, for a link to this state.
+    followWalk(p);
+}
+
+void TForm1::followWalk(int position)
+{
+    // At 0,6 V the walk begins anew; a step on in the same direction moves
+    // its end, any other turns it.
+    if (position == HomePosition) {
+        walk_ = {position};
+        return;
+    }
+    const auto n = walk_.size();
+    const bool onward = n > 1 && (position > walk_[n - 1]) == (walk_[n - 1] > walk_[n - 2]);
+    if (onward)
+        walk_.back() = position;
+    else
+        walk_.push_back(position);
 }
 
 void TForm1::moveDepletionEdgeCarriers()

@@ -11,6 +11,13 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <cstdlib>
+#include <string>
+#endif
+
 #ifdef QT_PRINTSUPPORT_LIB
 #include <QPrintDialog>
 #include <QPrinter>
@@ -45,6 +52,13 @@ void keepInsidePage(QWidget& window)
     window.move(std::clamp(placed.left(), page.left(), page.right() + 1 - placed.width()),
                 std::clamp(placed.top(), page.top(), page.bottom() + 1 - placed.height()));
 }
+
+// A position of the bar in volts as the page's address gives them: -1.5, 0.0, 0.8.
+std::string voltsOf(int position)
+{
+    const int tenths = std::abs(position);
+    return (position < 0 ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 #else
 // Where the first picture is offered: the user's pictures, else home.
 QString firstSaveFolder()
@@ -63,6 +77,30 @@ void TForm1::CopyPicture()
 }
 
 #ifdef Q_OS_WASM
+void TForm1::CopyLink()
+{
+    // 1. The page's address with the present state in place of the one it
+    //    named; the language it names, and whatever else, kept.
+    const LessonState state = lessonState();
+    emscripten::val url = emscripten::val::global("URL").new_(emscripten::val::global("location")["href"]);
+    emscripten::val parameters = url["searchParams"];
+    for (const char* name : {"voltage", "tick"})
+        parameters.call<void>("delete", std::string(name));
+    for (const int position : state.walk)
+        parameters.call<void>("append", std::string("voltage"), voltsOf(position));
+    if (state.ticks)
+        parameters.call<void>("set", std::string("tick"), std::to_string(*state.ticks));
+    const std::string link = url["href"].as<std::string>();
+
+    // 2. On the clipboard: the browser's own where the page may write to it
+    //    (from https, a file or this machine), else Qt's.
+    const emscripten::val clipboard = emscripten::val::global("navigator")["clipboard"];
+    if (clipboard.isUndefined())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+    else
+        clipboard.call<emscripten::val>("writeText", link);
+}
+
 // In a browser the picture is the browser's download, which it keeps among
 // its downloads or asks where to keep: PNG on save, PDF to print from the
 // browser's own PDF viewer.

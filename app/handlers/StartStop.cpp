@@ -39,6 +39,8 @@ void TForm1::start()
     PlaceCarriers();
     PaintBox1->repaintNow();
     Timer2->setEnabled(true);
+    // The bar's walk begins where it stands, at 0 V.
+    walk_ = {RestPosition};
 }
 
 void TForm1::stop()

@@ -1,10 +1,13 @@
 #include "model/CarrierPlacement.h"
 
 #include "model/BandCurves.h"
+#include "model/Bias.h"
+#include "model/Roster.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -192,4 +195,59 @@ TEST(CarrierPlacement, ACarrierIsBackAtTheStartOfItsRunAfter111Steps)
         EXPECT_EQ(left, row.end) << row.name << " after 110 steps";
         EXPECT_EQ(row.step(left), row.start) << row.name << " after 111 steps";
     }
+}
+
+namespace {
+
+// The electrons and holes after some steps of the current from their
+// equilibrium places, and the strips' phase from 0.
+struct Current {
+    MobileLefts lefts;
+    int phase = 0;
+};
+
+Current CurrentAfter(const MobileLefts& home, int steps)
+{
+    Current current{home, 0};
+    for (int step = 0; step < steps; ++step) {
+        current.phase = NextFlowPhase(current.phase);
+        for (int i : RosterElectrons)
+            current.lefts[i] = NextElectronLeft(current.lefts[i]);
+        for (int i : RosterHoles)
+            current.lefts[i] = NextHoleLeft(current.lefts[i]);
+    }
+    return current;
+}
+
+} // namespace
+
+TEST(CarrierPlacement, TheFewestStepsOfTheCurrentThatBringItWhereItIs)
+{
+    SimulationState state;
+    FillHomeLeft(state);
+    const MobileLefts& home = state.HomeLeft;
+    // Within the first run every count of steps puts the carriers elsewhere;
+    // later the carriers and the strips come round, and fewer steps bring them
+    // to the same places and phase.
+    for (int steps : {0, 1, 5, 12, 110, 400, 998, 100000}) {
+        const Current current = CurrentAfter(home, steps);
+        const std::optional<int> fewest = CurrentStepsTo(home, current.lefts, current.phase);
+        ASSERT_TRUE(fewest) << steps << " steps";
+        if (steps <= 110) {
+            EXPECT_EQ(*fewest, steps);
+        }
+        EXPECT_LT(*fewest, 1000) << steps << " steps";
+        const Current again = CurrentAfter(home, *fewest);
+        EXPECT_TRUE(again.lefts == current.lefts && again.phase == current.phase)
+            << *fewest << " steps do not bring the current where " << steps << " do";
+    }
+
+    // A current that began at another phase: the places alone decide.
+    const Current five = CurrentAfter(home, 5);
+    EXPECT_EQ(CurrentStepsTo(home, five.lefts, NextFlowPhase(NextFlowPhase(five.phase))), 5);
+
+    // Places no count of steps gives.
+    MobileLefts moved = five.lefts;
+    moved[RosterElectrons.first] += 1;
+    EXPECT_EQ(CurrentStepsTo(home, moved, five.phase), std::nullopt);
 }

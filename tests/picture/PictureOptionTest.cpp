@@ -164,8 +164,6 @@ TEST(PictureOption, BadValuesAreRefusedInOneLineThatNamesThem)
         {{"--picture", "x.png", "--full-screen"}, "--full-screen"},
         {{"--picture", "x.png", "--screen", "1"}, "--screen"},
         {{"--picture", "x.png", "--language", "de"}, "de"},
-        {{"--voltage", "0,5"}, "--voltage"},
-        {{"--tick", "3"}, "--tick"},
         {{"--scale", "2"}, "--scale"},
     };
     QTemporaryDir folder;

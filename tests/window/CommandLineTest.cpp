@@ -165,6 +165,60 @@ TEST_F(CommandLineTest, FullScreenViewAndScreenAreAskedForByTheirOptions)
     }
 }
 
+TEST_F(CommandLineTest, VoltageAndTickAloneOpenTheWindowInTheirState)
+{
+    const QString badVoltage =
+        QStringLiteral("pn-prechod: cannot set the voltage '%1'; choose from -3.0 to 0.8 V in steps of 0.1 V.\n");
+    const QString badTicks =
+        QStringLiteral("pn-prechod: cannot take '%1' ticks; without --voltage they are ticks of the formation (0 to "
+                       "7), at 0.7 and 0.8 V ticks of the current (0 to 1000000).\n");
+    struct Row {
+        QStringList arguments;
+        LessonState state;
+        QString standardError; // empty: accepted
+    };
+    const Row rows[] = {
+        {{"--voltage", "-1,5"}, {{-15}, {}}, {}},
+        {{"--voltage=0.8", "--tick", "5"}, {{8}, 5}, {}},
+        {{"--tick", "3"}, {{}, 3}, {}},
+        {{"--voltage", "-3", "--full-screen", "--screen", "1"}, {{-30}, {}}, {}},
+        {{"--voltage", "-3", "--voltage", "0,6", "--voltage=-1.5"}, {{-30, 6, -15}, {}}, {}},
+        {{"--voltage", "-1,5", "--voltage", "0,8", "--tick", "5"}, {{-15, 8}, 5}, {}},
+        {{"--voltage", "0,9"}, {}, badVoltage.arg("0,9")},
+        {{"--voltage", ""}, {}, badVoltage.arg("")},
+        {{"--voltage", "0,6", "--tick", "1"}, {}, badTicks.arg("1")},
+        {{"--voltage", "0,8", "--voltage", "0,6", "--tick", "1"}, {}, badTicks.arg("1")},
+        {{"--voltage", "-1", "--voltage", "1"}, {}, badVoltage.arg("1")},
+        {{"--tick", "8"}, {}, badTicks.arg("8")},
+        {{"--voltage", "-1,5", "--scale", "2"}, {},
+         QStringLiteral("pn-prechod: the option --scale works only with --picture.\n")},
+    };
+    for (const Row& row : rows) {
+        const std::string arguments = row.arguments.join(' ').toStdString();
+        CommandLine commandLine(EnglishLocale);
+        commandLine.answerBeforeQt(withName(row.arguments));
+        const std::optional<TerminalAnswer> answer = commandLine.readWhatQtLeft(withName(row.arguments));
+        EXPECT_FALSE(commandLine.pictureRequest()) << arguments;
+        if (!row.standardError.isEmpty()) {
+            ASSERT_TRUE(answer) << arguments;
+            EXPECT_EQ(answer->exitCode, 2) << arguments;
+            EXPECT_EQ(answer->standardError, row.standardError) << arguments;
+            EXPECT_FALSE(commandLine.windowState()) << arguments;
+            continue;
+        }
+        EXPECT_TRUE(commandLine.showsWindow()) << arguments;
+        ASSERT_FALSE(answer) << arguments << ": " << answer->standardError.toStdString();
+        ASSERT_TRUE(commandLine.windowState()) << arguments;
+        EXPECT_EQ(commandLine.windowState()->walk, row.state.walk) << arguments;
+        EXPECT_EQ(commandLine.windowState()->ticks, row.state.ticks) << arguments;
+    }
+    // Without them the window opens at its start.
+    CommandLine plain(EnglishLocale);
+    plain.answerBeforeQt(withName({"--full-screen"}));
+    EXPECT_FALSE(plain.readWhatQtLeft(withName({"--full-screen"})));
+    EXPECT_FALSE(plain.windowState());
+}
+
 TEST_F(CommandLineTest, UsageListsEveryOptionInItsColumn)
 {
     const QString usage = CommandLine(EnglishLocale).answerBeforeQt(withName({"--help"}))->standardOutput;
