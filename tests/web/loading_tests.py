@@ -10,6 +10,9 @@
   zoom      a tablet's page, zoomable: a finger drags the scroll bar's
             handle to +0,8 V and neither scrolls nor zooms the page; two
             fingers spread apart zoom it.
+  audits    what the web's audits ask of the page: a description and a
+            name for Qt's unseen text field in the page's language, and
+            pasting into that field not cancelled.
 
     loading_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER
 """
@@ -244,7 +247,38 @@ def zoom(dist, goldens):
     return results
 
 
-SCENARIOS = {"loading": loading, "failure": failure, "zoom": zoom}
+def audits(dist, goldens):
+    """What the web's audits ask of the page: a description, a name for
+    Qt's unseen text field, both in the page's language, and pasting allowed."""
+    server = browser.Server(dist / "pn-prechod-web")
+    results = []
+    seen = {}
+    try:
+        for languages, query in (("cs-CZ,cs", ""), ("en-US,en", ""), ("en-US,en", "?lang=cs")):
+            page = browser.Page(*CLIENT)
+            try:
+                open_in(page, server, languages, query)
+                page.wait_for_program()
+                texts = page.evaluate("[document.documentElement.lang,"
+                                      " document.querySelector('meta[name=description]')?.content,"
+                                      " document.querySelector('body > input')?.getAttribute('aria-label')]")
+                check(texts[1] and texts[2], f"{languages}{query}: no description or no name of Qt's text field: {texts}")
+                check(seen.setdefault(texts[0], texts) == texts, f"{languages}{query}: {texts}, before {seen[texts[0]]}")
+                # As the audit tries it: a paste into the field is not cancelled.
+                pasted = page.evaluate("document.querySelector('body > input')"
+                                       ".dispatchEvent(new ClipboardEvent('paste', {cancelable: true}))")
+                check(pasted, f"{languages}{query}: a paste into Qt's text field is cancelled")
+                results.append(f"{languages}{query}: {texts}, pasting allowed")
+            finally:
+                page.close()
+        check(seen.keys() == {"cs", "en"} and all(a != b for a, b in zip(seen["cs"][1:], seen["en"][1:])),
+              f"the Czech and the English page do not differ in their texts: {seen}")
+    finally:
+        server.close()
+    return results
+
+
+SCENARIOS = {"loading": loading, "failure": failure, "zoom": zoom, "audits": audits}
 
 
 def main():
