@@ -129,15 +129,22 @@ def loading(dist, goldens):
                 shown = page.evaluate("[document.getElementById('loading-name')?.textContent,"
                                       " document.getElementById('loading')?.checkVisibility()]")
                 check(shown == [name, True], f"{what}: while the module arrives the page shows {shown}, not {name!r}")
+                # The name and the bar laid out in the page's middle, and
+                # nothing but them drawn, on white.
+                laid_out = page.evaluate(
+                    "(() => { const a = document.getElementById('loading-name').getBoundingClientRect(),"
+                    " b = document.getElementById('loading-progress').getBoundingClientRect();"
+                    " return [Math.min(a.left, b.left), Math.min(a.top, b.top), Math.max(a.right, b.right),"
+                    " Math.max(a.bottom, b.bottom)]; })()")
+                middle = ((laid_out[0] + laid_out[2]) / 2, (laid_out[1] + laid_out[3]) / 2)
+                check(abs(middle[0] - viewport[0] / 2) <= 1 and abs(middle[1] - viewport[1] / 2) <= 1,
+                      f"{what}: the loading is not centred: laid out over {laid_out} on {viewport}")
                 picture = screenshot(page)
-                box = Image.eval(picture.convert("L"), lambda v: 255 if v < 255 else 0).getbbox()
-                check(box is not None, f"{what}: nothing drawn on the page while the module arrives")
-                middle = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
-                check(abs(middle[0] - viewport[0] / 2) <= 2 and abs(middle[1] - viewport[1] / 2) <= 2,
-                      f"{what}: the loading is not centred: drawn over {box} on {viewport}")
-                corners = [picture.getpixel(p) for p in ((0, 0), (viewport[0] - 1, viewport[1] - 1))]
-                check(corners == [(255, 255, 255)] * 2, f"{what}: the page is not white around the loading: {corners}")
-                results.append(f"{what}: {name!r} and the bar, centred on white over {box}")
+                drawn = Image.eval(picture.convert("L"), lambda v: 255 if v < 255 else 0).getbbox()
+                inside = drawn and all(laid_out[0] - 1 <= drawn[i] <= laid_out[2] + 1 for i in (0, 2)) and \
+                    all(laid_out[1] - 1 <= drawn[i] <= laid_out[3] + 1 for i in (1, 3))
+                check(inside, f"{what}: the page draws over {drawn}, the loading lies over {laid_out}")
+                results.append(f"{what}: {name!r} and the bar, centred on white over {drawn}")
                 results.append(check_loading_went(page, what))
                 results.append(no_request_left(page, server.url))
             finally:
