@@ -9,7 +9,8 @@
             the page says so in one sentence of its language.
   zoom      a tablet's page, zoomable: a finger drags the scroll bar's
             handle to +0,8 V and neither scrolls nor zooms the page; two
-            fingers spread apart zoom it.
+            fingers spread apart zoom it, and drawn together unzoom it; the
+            program then still takes a finger's tap on STOP.
   audits    what the web's audits ask of the page: a description and a
             name for Qt's unseen text field in the page's language, and
             pasting into that field not cancelled.
@@ -235,18 +236,32 @@ def zoom(dist, goldens):
         check(page.scroll_offset() == [0, 0, 1, 0, 0], f"the drag scrolled or zoomed the page: {page.scroll_offset()}")
         results.append("a finger dragged the handle to +0,8 V; the page neither scrolled nor zoomed")
 
-        # Two fingers spread apart over the window: the page zooms.
+        # Two fingers spread apart over the window: the page zooms; drawn
+        # together again, it comes back to its own size.
         middle = on_page(centre((0, 0, *CLIENT)))
 
-        def fingers(apart):
-            return [{"x": middle[0] - apart, "y": middle[1], "id": 1}, {"x": middle[0] + apart, "y": middle[1], "id": 2}]
+        def pinch(distances):
+            def fingers(apart):
+                return [{"x": middle[0] - apart, "y": middle[1], "id": 1},
+                        {"x": middle[0] + apart, "y": middle[1], "id": 2}]
+            page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(distances[0]))
+            for apart in distances[1:]:
+                page.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(apart))
+            page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-        page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(20))
-        for apart in range(30, 160, 10):
-            page.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(apart))
-        page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        pinch(range(20, 160, 10))
         page.wait_for("visualViewport.scale > 1.5", 5, "the page zoomed by a pinch")
         results.append(f"a pinch zoomed the page to {page.evaluate('visualViewport.scale'):.2f}")
+        pinch(range(150, 10, -10))
+        page.wait_for("visualViewport.scale === 1", 5, "the page back at its own size after a pinch")
+
+        # The program still takes a finger: STOP tapped.
+        page.tap(*on_page(centre(BUTTON)))
+        await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP tapped after the pinches",
+                      outside=[BUTTON])
+        exceptions = [line for line in page.console if line.startswith("exception")]
+        check(not exceptions, f"exceptions in the page: {exceptions}")
+        results.append("after two pinches a finger taps STOP, and the page met no exception")
         results.append(no_request_left(page, server.url))
     finally:
         page.close()
