@@ -105,15 +105,21 @@ CANVAS = ("[...document.querySelector('#screen > div').shadowRoot.querySelectorA
 
 
 class Server:
-    """A static web server for a folder on 127.0.0.1, logging every request."""
+    """A static web server for a folder on 127.0.0.1, logging every request.
+    answer(handler), where given, may answer a GET itself, as another server
+    would (slowly, with an error), and returns whether it did."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, answer=None):
         self.requests = []
         requests = self.requests
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=str(folder), **kwargs)
+
+            def do_GET(self):
+                if answer is None or not answer(self):
+                    super().do_GET()
 
             def log_message(self, format, *args):
                 requests.append(self.path)
