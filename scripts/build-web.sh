@@ -40,7 +40,13 @@ in_root() {
 (. "$repository/scripts/cache.sh" && restore_shared "$(in_root bash scripts/web/build-qt.sh --key)")
 qt=$(in_root bash scripts/web/build-qt.sh)
 
-# 3. The program, its page, the zip and the single page.
+# 3. The program, its page, the zip and the single page. A build folder
+#    configured against another Qt starts anew: CMake keeps the paths of the
+#    Qt it found first.
+if [ -f "$build/CMakeCache.txt" ] && grep -o '/qt-wasm-[^/]*/qt/' "$build/CMakeCache.txt" | grep -qvxF "${qt%/}/"; then
+  echo "build-web: $build was configured against another Qt; configuring anew" >&2
+  rm -rf "$build"
+fi
 in_root "$qt/bin/qt-cmake" -S "$repository" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
   "$@" >/dev/null
 in_root nice -n 10 cmake --build "$build"

@@ -11,11 +11,13 @@
 # Debian's patches applied (its security fixes need some of the others) but
 # one: enable_skip_plugins.patch turns off the automatic linking of a static
 # Qt's plugins, which leaves the browser without its platform plugin ("Could
-# not find the Qt platform plugin wasm"). Only Core, Gui, Widgets, the WebAssembly
-# platform plugin and the bundled FreeType are built, without threads.
+# not find the Qt platform plugin wasm"), and with the program's own patches
+# in qt-patches/ (each says why at its top). Only Core, Gui, Widgets, the
+# WebAssembly platform plugin and the bundled FreeType are built, without
+# threads.
 #
 # The cache folder's name holds the Qt source version, the emscripten version
-# and a hash of the configure options, so any change to them builds anew and
+# and a hash of the configure options and the patches, so any change to them builds anew and
 # an unchanged setup reuses the Qt at once; `build-qt.sh --key` prints that
 # name. The cache is bound at its own path inside the root, so the installed
 # Qt's recorded paths hold on both sides. Where the cache has no such folder,
@@ -32,12 +34,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 jobs=${PN_JOBS:-2}
 export EMSDK=/usr/share/emscripten
 
-# Everything the program does not use is left out: no threads, network, SQL,
+# Compiled for size, which the page's download and the single page's mail
+# attachment are. Everything the program does not use is left out: no threads, network, SQL,
 # D-Bus, printing, XML or concurrency modules, no test library, no image
 # formats but PNG. OpenGL stays: Qt 6.8's WebAssembly platform plugin does
 # not build without it.
 configure_options=(
-  -release -static -platform wasm-emscripten
+  -release -optimize-size -static -platform wasm-emscripten
   -nomake examples -nomake tests
   -no-feature-thread -no-feature-network -no-feature-sql -no-dbus
   -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-testlib
@@ -47,7 +50,9 @@ configure_options=(
 
 qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
-options_hash=$(printf '%s\n' "${configure_options[@]}" | sha256sum | cut -c1-12)
+# The program's own patches to Qt (qt-patches/, applied in order of name).
+patches=("$here"/qt-patches/*.patch)
+options_hash=$({ printf '%s\n' "${configure_options[@]}"; cat "${patches[@]}"; } | sha256sum | cut -c1-12)
 key="qt-wasm-$qt_source_version-emscripten$emscripten_version-$options_hash"
 key=${key//[+~:]/_}
 cache=$cache_root/$key
@@ -78,8 +83,13 @@ fetch_debian_source qt6-base "$qt_source_version" "$cache" patched || { log "no 
 source_dir=$(find "$cache" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 [ -d "$source_dir" ] || { log "no unpacked source in $cache"; exit 1; }
 
-# 2. The static plugins linked again, as upstream Qt does.
+# 2. The static plugins linked again, as upstream Qt does; then the
+#    program's own patches: the WebAssembly window puts only the rectangles
+#    that changed into its canvas, not its whole image on every frame.
 (cd "$source_dir" && patch -R -p1 --quiet < debian/patches/enable_skip_plugins.patch >&2)
+for patch in "${patches[@]}"; do
+  (cd "$source_dir" && patch -p1 --quiet < "$patch" >&2) || { log "$(basename "$patch") does not apply"; exit 1; }
+done
 
 # 3. Configure with the root's host Qt tools, build and install.
 build=$cache/build
