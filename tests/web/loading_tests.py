@@ -283,11 +283,11 @@ def audits(dist, goldens):
                 page.wait_for_program()
                 texts = page.evaluate("[document.documentElement.lang,"
                                       " document.querySelector('meta[name=description]')?.content,"
-                                      " document.querySelector('body > input')?.getAttribute('aria-label')]")
+                                      " document.querySelector('section#keyboard > input')?.getAttribute('aria-label')]")
                 check(texts[1] and texts[2], f"{languages}{query}: no description or no name of Qt's text field: {texts}")
                 check(seen.setdefault(texts[0], texts) == texts, f"{languages}{query}: {texts}, before {seen[texts[0]]}")
                 # As the audit tries it: a paste into the field is not cancelled.
-                pasted = page.evaluate("document.querySelector('body > input')"
+                pasted = page.evaluate("document.querySelector('section#keyboard > input')"
                                        ".dispatchEvent(new ClipboardEvent('paste', {cancelable: true}))")
                 check(pasted, f"{languages}{query}: a paste into Qt's text field is cancelled")
                 results.append(f"{languages}{query}: {texts}, pasting allowed")
