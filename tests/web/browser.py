@@ -97,26 +97,35 @@ FAKE_CLOCK = r"""
 })();
 """
 
-# Notes, in the page's own time since it was opened, when the program's
-# canvas first shows a drawn pixel on its middle row: the first frame.
+# Whether the program's canvas shows a drawn pixel on its middle row: its
+# first frame has been drawn.
+DRAWN = r"""
+(() => {
+  const shadow = document.querySelector('#screen > div')?.shadowRoot;
+  const canvas = shadow && [...shadow.querySelectorAll('canvas.qt-window-content')].find(c => c.checkVisibility());
+  if (!canvas || !canvas.width)
+    return false;
+  const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
+  for (let i = 0; i < row.length; i += 4)
+    if (row[i + 3] && (row[i] !== 255 || row[i + 1] !== 255 || row[i + 2] !== 255))
+      return true;
+  return false;
+})()
+"""
+
+# Notes, in the page's own time since it was opened, when the first frame
+# has been drawn.
 FIRST_FRAME_WATCH = r"""
 (() => {
   const look = () => {
-    const shadow = document.querySelector('#screen > div')?.shadowRoot;
-    const canvas = shadow && [...shadow.querySelectorAll('canvas.qt-window-content')].find(c => c.checkVisibility());
-    if (canvas && canvas.width) {
-      const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
-      for (let i = 0; i < row.length; i += 4)
-        if (row[i + 3] && (row[i] !== 255 || row[i + 1] !== 255 || row[i + 2] !== 255)) {
-          window.pnFirstFrame = performance.now();
-          return;
-        }
-    }
-    requestAnimationFrame(look);
+    if (%s)
+      window.pnFirstFrame = performance.now();
+    else
+      requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
 })();
-"""
+""" % DRAWN.strip()
 
 # The program's canvas: the one shown window fills Qt's screen, inside the
 # shadow root that Qt's screen attaches to its container in #screen. (The
@@ -209,17 +218,23 @@ class Engine:
     requests = None
     console = ()
 
-    def open(self, url):
+    def open(self, url, seconds=30):
+        """Opens the page at url; where the engine does not wait for the new
+        page itself, waits for it up to `seconds`."""
         serving = Server.serving(url)
         if serving:
             serving.scripts = list(self.served_scripts)
-        self.navigate(url)
+        self.navigate(url, seconds)
+
+    def evaluate_within(self, expression, seconds):
+        """evaluate, where the engine can bound the time of one evaluation."""
+        return self.evaluate(expression)
 
     def wait_for(self, expression, seconds, what):
         deadline = time.monotonic() + seconds
         while True:
             try:
-                if self.evaluate(expression):
+                if self.evaluate_within(expression, max(deadline - time.monotonic(), 1)):
                     return
             except RuntimeError:
                 pass
@@ -229,9 +244,11 @@ class Engine:
 
     def wait_for_program(self, seconds=30):
         """Until the program's canvas has been drawn on; returns when, in
-        seconds after the page was opened, in the page's own time."""
-        self.wait_for("window.pnFirstFrame !== undefined", seconds, "the program's first frame")
-        return self.evaluate("pnFirstFrame") / 1000
+        seconds after the page was opened, in the page's own time. (In a
+        page without the watch for the first frame, a page of a file in an
+        engine without scripts of its own, the time is when the test saw it.)"""
+        self.wait_for(f"window.pnFirstFrame !== undefined || {DRAWN.strip()}", seconds, "the program's first frame")
+        return self.evaluate("window.pnFirstFrame ?? performance.now()") / 1000
 
     def canvas(self, rect=None):
         """The canvas's pixels, or those of a rectangle (left, top, width,
@@ -267,7 +284,7 @@ class Engine:
     def scroll_offset(self):
         return self.evaluate("[scrollX, scrollY, visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop]")
 
-    def _leave_for(self, url, navigate, seconds=30):
+    def _leave_for(self, url, navigate, seconds):
         """Navigates and waits until the new page is there, not the one left
         (which may have the same address): the one left is marked."""
         self.evaluate("window.pnLeft = true")
@@ -437,7 +454,7 @@ class Page(Engine):
 
     # -- the page
 
-    def navigate(self, url):
+    def navigate(self, url, seconds):
         self.send("Page.navigate", url=url)
 
     # -- input, in CSS pixels of the page
@@ -616,8 +633,9 @@ class Firefox(Engine):
             raise RuntimeError(f"{expression[:200]}: {result['exceptionDetails'].get('text')}")
         return json.loads(result["result"]["value"]).get("value")
 
-    def navigate(self, url):
-        self._leave_for(url, lambda: self.send("browsingContext.navigate", context=self.context, url=url, wait="none"))
+    def navigate(self, url, seconds):
+        self._leave_for(url, lambda: self.send("browsingContext.navigate", context=self.context, url=url, wait="none"),
+                        seconds)
 
     def perform(self, actions):
         self.send("input.performActions", context=self.context, actions=actions)
@@ -713,6 +731,8 @@ class WebKit(Engine):
         return f"/session/{self.session}{path}"
 
     def call(self, method, path, body=None, timeout=60):
+        """The driver's answer; its errors, and no answer within `timeout`
+        seconds (a page busy in a script answers nothing), raise RuntimeError."""
         request = urllib.request.Request(self.url + path, method=method,
                                          data=None if body is None else json.dumps(body).encode(),
                                          headers={"Content-Type": "application/json"})
@@ -722,18 +742,24 @@ class WebKit(Engine):
         except urllib.error.HTTPError as error:
             value = json.load(error).get("value", {})
             raise RuntimeError(f"{method} {path}: {value.get('error')}: {value.get('message')}") from None
+        except TimeoutError:
+            raise RuntimeError(f"{method} {path}: no answer within {timeout:.0f} s") from None
 
     def evaluate(self, expression, await_promise=False):
         """The expression's value; a promise's is always awaited."""
+        return self.evaluate_within(expression, 60)
+
+    def evaluate_within(self, expression, seconds):
         script = ("const done = arguments[arguments.length - 1];"
                   f" {_evaluation(expression)}.then(done, e => done(JSON.stringify({{error: String(e)}})));")
-        answer = json.loads(self.call("POST", self._in_session("/execute/async"), {"script": script, "args": []}))
+        answer = json.loads(self.call("POST", self._in_session("/execute/async"), {"script": script, "args": []},
+                                      timeout=seconds))
         if "error" in answer:
             raise RuntimeError(f"{expression[:200]}: {answer['error']}")
         return answer.get("value")
 
-    def navigate(self, url):
-        self._leave_for(url, lambda: self.call("POST", self._in_session("/url"), {"url": url}))
+    def navigate(self, url, seconds):
+        self._leave_for(url, lambda: self.call("POST", self._in_session("/url"), {"url": url}), seconds)
 
     def perform(self, actions):
         self.call("POST", self._in_session("/actions"), {"actions": actions})
