@@ -376,6 +376,10 @@ class Page(Engine):
             [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--disable-default-apps", "--disable-extensions", "--no-default-browser-check",
+             # No name looked up, and every address but 127.0.0.1 through
+             # a proxy that is nowhere: nothing of Chromium's own leaves
+             # the machine.
+             "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--proxy-server=127.0.0.1:9",
              "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
              f"--window-size={width},{height}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -506,8 +510,11 @@ class Page(Engine):
 # Firefox's settings for a test: nothing of its own on the network (no
 # updates, telemetry, remote settings, safe browsing, captive portal or DNS
 # over HTTPS), and as a net under them a proxy that is nowhere for every
-# address but 127.0.0.1, which Firefox never sends through a proxy. No
-# fingerprinting protection that would change a canvas read back.
+# address but 127.0.0.1, which Firefox never sends through a proxy, with no
+# way round it. (Firefox runs with MOZ_DISABLE_NONLOCAL_CONNECTIONS=1, its
+# own switch for tests, which refuses every connection beyond the machine
+# and alone lets the remote settings' server be moved.) No fingerprinting
+# protection that would change a canvas read back.
 FIREFOX_PREFERENCES = {
     "app.normandy.enabled": False,
     "app.update.disabledForTesting": True,
@@ -542,6 +549,7 @@ FIREFOX_PREFERENCES = {
     "network.proxy.ssl": "127.0.0.1",
     "network.proxy.ssl_port": 9,
     "network.proxy.allow_hijacking_localhost": False,
+    "network.proxy.failover_direct": False,
     "network.trr.mode": 5,
     "privacy.fingerprintingProtection": False,
     "privacy.resistFingerprinting": False,
@@ -576,7 +584,8 @@ class Firefox(Engine):
                 [FIREFOX, "--headless", "--no-remote", "--profile", str(profile), "--remote-debugging-port=0",
                  "about:blank"],
                 stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
-                env=dict(os.environ, HOME=self.home, XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home))
+                env=dict(os.environ, HOME=self.home, XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home,
+                         MOZ_DISABLE_NONLOCAL_CONNECTIONS="1"))
         self.socket = None
         self.next_id = 0
         self.requests = []
@@ -719,13 +728,14 @@ class WebKit(Engine):
         self.session = self.call("POST", "/session", {"capabilities": {"alwaysMatch": {
             "pageLoadStrategy": "none",
             "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}}})["sessionId"]
+        #    The window takes its size a while after the driver answers.
         self.call("POST", self._in_session("/window/rect"), {"width": width, "height": height})
+        self.wait_for(f"outerWidth === {width} && outerHeight === {height}", 10, "MiniBrowser's window resized")
         inner = self.evaluate("[innerWidth, innerHeight]")
         self.call("POST", self._in_session("/window/rect"),
                   {"width": 2 * width - inner[0], "height": 2 * height - inner[1]})
-        inner = self.evaluate("[innerWidth, innerHeight]")
-        if inner != [width, height]:
-            raise RuntimeError(f"MiniBrowser's page is {inner}, not {width} x {height}")
+        self.wait_for(f"innerWidth === {width} && innerHeight === {height}", 10,
+                      f"MiniBrowser's page resized to {width} x {height}")
 
     def _in_session(self, path):
         return f"/session/{self.session}{path}"
