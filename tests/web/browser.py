@@ -666,13 +666,15 @@ class WebKit(Engine):
     page's clock, the watch for the first frame and the browser's languages
     into the page it serves, and the page's requests cannot be recorded
     (`requests` is None). WebKitGTK's driver has no touch: a pointer of type
-    "touch" acts as the mouse."""
+    "touch" acts as the mouse. The device pixel ratio is GTK's scale of the
+    windows, a whole number."""
 
     name = "webkit"
 
     def __init__(self, width, height, ratio=1, touch=False, languages=None):
-        if ratio != 1:
-            raise ValueError("WebKitGTK's driver sets no device pixel ratio")
+        if ratio != int(ratio):
+            raise ValueError("WebKitGTK scales its windows by whole numbers alone")
+        self.ratio = int(ratio)
         self.home = tempfile.mkdtemp(prefix="pn-webkit-")
         self.served_scripts = ([languages_script(languages)] if languages else []) + [FAKE_CLOCK, FIRST_FRAME_WATCH]
         self.xvfb = self.driver = None
@@ -684,9 +686,11 @@ class WebKit(Engine):
             raise
 
     def _start(self, width, height):
-        # 1. An Xvfb on a display of its own choosing, which it names on a pipe.
+        # 1. An Xvfb on a display of its own choosing, which it names on a
+        #    pipe, with room for the window at its ratio.
         readable, writable = os.pipe()
-        self.xvfb = subprocess.Popen([XVFB, "-displayfd", str(writable), "-screen", "0", "1920x1080x24",
+        screen = f"{(width + 100) * self.ratio}x{(height + 200) * self.ratio}x24"
+        self.xvfb = subprocess.Popen([XVFB, "-displayfd", str(writable), "-screen", "0", screen,
                                       "-nolisten", "tcp"], pass_fds=[writable],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(writable)
@@ -700,8 +704,8 @@ class WebKit(Engine):
                 if not chunk:
                     raise RuntimeError("Xvfb did not name its display")
                 display += chunk
-        # 2. The driver on a free port, with a home of its own and no
-        #    accessibility bus to look for.
+        # 2. The driver on a free port, with a home of its own, no
+        #    accessibility bus to look for, and GTK's scale.
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             port = probe.getsockname()[1]
@@ -709,7 +713,7 @@ class WebKit(Engine):
         self.log = pathlib.Path(self.home, "webkit.log")
         environment = dict(os.environ, DISPLAY=":" + display.decode().strip(), HOME=self.home,
                            XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home, XDG_DATA_HOME=self.home,
-                           XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1")
+                           XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1", GDK_SCALE=str(self.ratio))
         with self.log.open("wb") as log:
             self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], stdout=log, stderr=subprocess.STDOUT,
                                            env=environment, start_new_session=True)

@@ -30,11 +30,12 @@
 
     page_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER [ENGINE]
 
-in ENGINE, chromium (the default), firefox or webkit (browser.py); lesson,
-language, zip and file run in each, the others in Chromium alone (its
-accessibility tree, its CPU, its emulation of a device's pixel ratio). Every
-scenario also checks that no request of the page left 127.0.0.1 (or, from a
-file, the file), where the engine's protocol records requests.
+in ENGINE, chromium (the default), firefox or webkit (browser.py). The
+accessibility tree and the CPU are Chromium's alone (the DevTools give the
+tree a screen reader gets, and the browser's processes are Chromium's); the
+other scenarios run in each engine. Every scenario also checks that no
+request of the page left 127.0.0.1 (or, from a file, the file), where the
+engine's protocol records requests.
 """
 import pathlib
 import shutil
@@ -275,7 +276,7 @@ def fitting(dist, goldens):
         # A laptop of 1366 x 768 with the browser's bars, and a phone held
         # sideways at ratio 3.
         for viewport, ratio in (((1366, 641), 1), ((844, 390), 3)):
-            page = browser.Page(*viewport, ratio=ratio)
+            page = ENGINE(*viewport, ratio=ratio)
             try:
                 page.open(server.url + "index.html?lang=cs")
                 page.wait_for_program()
@@ -451,7 +452,7 @@ SCENARIOS = {"lesson": lesson, "cpu": cpu, "fitting": fitting, "language": langu
 
 
 # The scenarios that run in every engine; the others need Chromium's own protocol.
-EVERY_ENGINE = {"lesson", "language", "zip", "file"}
+EVERY_ENGINE = {"lesson", "fitting", "language", "zip", "file"}
 
 
 def main():
