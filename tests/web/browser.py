@@ -382,7 +382,7 @@ class Page(Engine):
              "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--proxy-server=127.0.0.1:9",
              "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
              f"--window-size={width},{height}", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
         self.stderr = b""
         port_file = pathlib.Path(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + 30
@@ -448,12 +448,9 @@ class Page(Engine):
             self.socket.close()
         except Exception:
             pass
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        # Every process of Chromium's, which would go on writing into the
+        # profile a while after the first had ended.
+        _stop(self.process, group=True)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     # -- the page
