@@ -33,7 +33,6 @@ import tempfile
 import threading
 import time
 import urllib.error
-import urllib.parse
 import urllib.request
 
 import websocket  # Debian: python3-websocket
@@ -340,22 +339,19 @@ def _evaluation(expression):
     return f"(async () => JSON.stringify({{value: await ({expression})}}))()"
 
 
-def _stop(process, group=False):
-    """Ends a process (and its process group, which it leads), killing what
-    does not end within 10 s."""
+def _stop(process):
+    """Ends a process started as the leader of a session of its own, and
+    every process of its group: killed what has not ended within 10 s."""
     if process.poll() is None:
-        (os.killpg if group else os.kill)(process.pid, signal.SIGTERM)
+        os.killpg(process.pid, signal.SIGTERM)
         try:
             process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             pass
-    if group:
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-    if process.poll() is None:
-        process.kill()
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
     process.wait()
 
 
@@ -450,7 +446,7 @@ class Page(Engine):
             pass
         # Every process of Chromium's, which would go on writing into the
         # profile a while after the first had ended.
-        _stop(self.process, group=True)
+        _stop(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     # -- the page
@@ -559,7 +555,9 @@ FIREFOX_PREFERENCES = {
 class Firefox(Engine):
     """One headless Firefox ESR with a fresh profile, driven through its
     remote agent's WebDriver BiDi: the page's clock and the watch for the
-    first frame as preload scripts, every request from network events."""
+    first frame as preload scripts, every request from network events. A
+    finger's actions reach the page as touch (`touch` is taken as Chromium
+    takes it and changes nothing)."""
 
     name = "firefox"
     has_touch = True
@@ -571,8 +569,6 @@ class Firefox(Engine):
         preferences = dict(FIREFOX_PREFERENCES)
         if languages:
             preferences["intl.accept_languages"] = languages
-        if touch:
-            preferences["dom.w3c_touch_events.enabled"] = 1
         (profile / "user.js").write_text("".join(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n"
                                                  for name, value in preferences.items()))
         self.log = pathlib.Path(self.home, "firefox.log")
@@ -652,7 +648,7 @@ class Firefox(Engine):
                 self.socket.close()
             except Exception:
                 pass
-        _stop(self.process, group=True)
+        _stop(self.process)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
@@ -783,7 +779,7 @@ class WebKit(Engine):
                 pass
         for process in (self.driver, self.xvfb):
             if process:
-                _stop(process, group=True)
+                _stop(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
