@@ -27,7 +27,6 @@ import pathlib
 import re
 import shutil
 import signal
-import socket
 import subprocess
 import tempfile
 import threading
@@ -697,28 +696,26 @@ class WebKit(Engine):
                 if not chunk:
                     raise RuntimeError("Xvfb did not name its display")
                 display += chunk
-        # 2. The driver on a free port, with a home of its own, no
-        #    accessibility bus to look for, and GTK's scale.
-        with socket.socket() as probe:
-            probe.bind(("127.0.0.1", 0))
-            port = probe.getsockname()[1]
-        self.url = f"http://127.0.0.1:{port}"
+        # 2. The driver on a port the system chooses, read from its socket,
+        #    with a home of its own, GTK on X11 at its scale and no
+        #    accessibility bus to look for.
         self.log = pathlib.Path(self.home, "webkit.log")
-        environment = dict(os.environ, DISPLAY=":" + display.decode().strip(), HOME=self.home,
-                           XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home, XDG_DATA_HOME=self.home,
-                           XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1", GDK_SCALE=str(self.ratio))
+        environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
+        environment.update(DISPLAY=":" + display.decode().strip(), GDK_BACKEND="x11", GDK_SCALE=str(self.ratio),
+                           HOME=self.home, XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home,
+                           XDG_DATA_HOME=self.home, XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1")
         with self.log.open("wb") as log:
-            self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], stdout=log, stderr=subprocess.STDOUT,
+            self.driver = subprocess.Popen([WEBKIT_DRIVER, "--port=0"], stdout=log, stderr=subprocess.STDOUT,
                                            env=environment, start_new_session=True)
         deadline = time.monotonic() + 30
         while True:
-            try:
-                self.call("GET", "/status", timeout=5)
+            port = _listening_port(self.driver.pid)
+            if port:
                 break
-            except (OSError, RuntimeError):
-                if self.driver.poll() is not None or time.monotonic() > deadline:
-                    raise RuntimeError("WebKitWebDriver did not start: " + self.log.read_text(errors="replace")[-3000:])
-                time.sleep(0.05)
+            if self.driver.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("WebKitWebDriver did not start: " + self.log.read_text(errors="replace")[-3000:])
+            time.sleep(0.05)
+        self.url = f"http://127.0.0.1:{port}"
         # 3. The session: the page is not awaited on opening (the tests wait
         #    for what they need), the window grown so that its page, below
         #    MiniBrowser's bar, is width x height.
@@ -784,6 +781,21 @@ class WebKit(Engine):
 
 
 ENGINES = {engine.name: engine for engine in (Page, Firefox, WebKit)}
+
+
+def _listening_port(pid):
+    """The port on 127.0.0.1 that the process listens on, if any yet."""
+    try:
+        sockets = {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in os.listdir(f"/proc/{pid}/fd")}
+        table = pathlib.Path(f"/proc/{pid}/net/tcp").read_text().splitlines()[1:]
+    except OSError:
+        return None
+    for row in table:
+        fields = row.split()
+        local, state, inode = fields[1], fields[3], fields[9]
+        if state == "0A" and local.startswith("0100007F:") and f"socket:[{inode}]" in sockets:
+            return int(local.split(":")[1], 16)
+    return None
 
 
 def chromium_processes(root_pid):
