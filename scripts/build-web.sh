@@ -12,8 +12,8 @@
 #   pn-prechod.html              the page with everything inside it, which a
 #                                browser opens from a file
 # The CMake options go to the program's build (CI adds
-# -DPN_WARNINGS_AS_ERRORS=ON). The tests in Chromium run after it, on this
-# machine, with: ctest --test-dir BUILD_FOLDER
+# -DPN_WARNINGS_AS_ERRORS=ON). The tests in Chromium, Firefox and WebKitGTK run
+# after it, on this machine, with: ctest --test-dir BUILD_FOLDER
 #
 # The build runs in the Debian 13 root (scripts/debian13/), whose emscripten
 # and Qt 6.8 tools it needs. The first run makes that root and builds a
@@ -28,7 +28,7 @@ case "$build/" in
   *) echo "build-web.sh: the build folder must lie inside $repository" >&2; exit 2 ;;
 esac
 
-# 1. What this machine needs: Chromium for the tests (the root's maker
+# 1. What this machine needs: the browsers for the tests (the root's maker
 #    installs its own).
 bash "$repository/scripts/setup.sh" --browser
 

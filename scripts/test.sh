@@ -2,7 +2,7 @@
 # Builds the program and runs every test on the two Debian releases it is
 # made for, with every warning an error; then builds the Windows program with
 # its packages and runs its tests under Wine, and the web page, whose tests
-# run in headless Chromium. Exits non-zero on any failure.
+# run in Chromium, Firefox ESR and WebKitGTK. Exits non-zero on any failure.
 #
 #   Debian 12 (this machine)  GCC, Release, Ninja          build/         every test
 #                             Clang with sanitizers, Ninja build-asan/    every test
@@ -13,7 +13,8 @@
 #   Windows (cross-built)     MinGW-w64, Ninja             build-windows/ its tests
 #                                                                         under Wine
 #   the web (emscripten in    emscripten, Ninja            build-web/     its tests in
-#   the Debian 13 root)                                                   Chromium
+#   the Debian 13 root)                                                   three browser
+#                                                                         engines
 #
 # The Clang build of Debian 13 is built, not tested: each test already runs on
 # Debian 13 in the GCC build and with Clang in the sanitizer build. Every

@@ -10,7 +10,9 @@ program's start, so the formation and the current tick only when the test
 moves the clock on: three ticks of the formation are 3 x 300 ms, five ticks
 of the current at +0,8 V are 5 x 70 ms.
 
-    golden_pictures.py FOLDER GOLDEN_FOLDER MISMATCH_FOLDER RATIO LANGUAGE
+    golden_pictures.py FOLDER GOLDEN_FOLDER MISMATCH_FOLDER RATIO LANGUAGE [ENGINE]
+
+in ENGINE, chromium (the default), firefox or webkit (browser.py).
 
 On a mismatch <state>.actual.png and <state>.diff.png (the differing pixels
 in red) are written into MISMATCH_FOLDER.
@@ -121,16 +123,15 @@ def compare(actual, golden_path, mismatches, name):
 def main():
     folder, golden, mismatches = (pathlib.Path(a) for a in sys.argv[1:4])
     ratio, language = int(sys.argv[4]), sys.argv[5]
+    engine = browser.ENGINES[sys.argv[6] if len(sys.argv) > 6 else "chromium"]
     if language == "en":
         names, query, suffix = ENGLISH_STATES, "?lang=en", "_en"
     else:
         names, query, suffix = list(STATES), "", ""
     golden_folder = golden if ratio == 1 else golden / f"x{ratio}"
     server = browser.Server(folder)
-    page = browser.Page(*CLIENT, ratio=ratio)
     # The browser speaks Czech: the program follows navigator.languages.
-    page.send("Emulation.setUserAgentOverride", userAgent=page.evaluate("navigator.userAgent"),
-              acceptLanguage="cs-CZ,cs")
+    page = engine(*CLIENT, ratio=ratio, languages="cs-CZ,cs")
     passed = failed = 0
     try:
         for name in names:
@@ -143,17 +144,20 @@ def main():
             problem = compare(page.canvas(), golden_folder / f"{name}{suffix}.png", mismatches, name + suffix)
             if problem:
                 failed += 1
-                print(f"FAIL {name}{suffix} at ratio {ratio}: {problem}")
+                print(f"FAIL {name}{suffix} at ratio {ratio} in {page.name}: {problem}")
             else:
                 passed += 1
-                print(f"ok   {name}{suffix} at ratio {ratio}")
-        outside = [url for url in page.requests if not url.startswith((server.url, "data:", "blob:"))]
-        if outside:
-            failed += 1
-            print(f"FAIL requests outside {server.url}: {outside}")
+                print(f"ok   {name}{suffix} at ratio {ratio} in {page.name}")
+        if page.requests is None:
+            print(f"     {page.name}: its protocol records no request; the page's requests are not checked")
         else:
-            passed += 1
-            print(f"ok   all {len(page.requests)} requests went to {server.url}")
+            outside = [url for url in page.requests if not url.startswith((server.url, "data:", "blob:"))]
+            if outside:
+                failed += 1
+                print(f"FAIL requests outside {server.url}: {outside}")
+            else:
+                passed += 1
+                print(f"ok   all {len(page.requests)} requests went to {server.url}")
     finally:
         page.close()
         server.close()

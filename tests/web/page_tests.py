@@ -1,11 +1,13 @@
-"""The page as students and teachers meet it, in headless Chromium:
+"""The page as students and teachers meet it, in a browser engine:
 
   lesson         a lesson given by touch and keys on a page larger than the
                  window, at the browser's own clock: START tapped, the
                  formation, Tab and the left arrow key to -1,5 V, the scroll
                  bar's handle dragged by a finger to +0,8 V, the current
                  running, STOP tapped; nothing scrolls or zooms the page. The
-                 time to the first frame is measured.
+                 same lesson again by the mouse, and by the mouse alone where
+                 the engine has no touch. The time to the first frame is
+                 measured.
   cpu            a measurement for docs/performance.md, not among the
                  tests (its figures vary too much from run to run to bear a
                  bound): the CPU share of the page while the current runs
@@ -23,12 +25,17 @@
                  once it is on, START, the scroll bar with its name and
                  value, and the read-out, following the lesson.
   zip            the zip unpacked into a fresh folder, served from there.
-  file           the single page opened from file://, with no server.
+  file           the single page opened from file://, with no server: the
+                 start shown within 10 s of opening it, and START clicked.
 
-    page_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER
+    page_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER [ENGINE]
 
-Every scenario also checks that no request of the page left 127.0.0.1 (or,
-from a file, the file).
+in ENGINE, chromium (the default), firefox or webkit (browser.py). The
+accessibility tree and the CPU are Chromium's alone (the DevTools give the
+tree a screen reader gets, and the browser's processes are Chromium's); the
+other scenarios run in each engine. Every scenario also checks that no
+request of the page left 127.0.0.1 (or, from a file, the file), where the
+engine's protocol records requests.
 """
 import pathlib
 import shutil
@@ -49,6 +56,8 @@ CONTROL_PANEL = (0, 288, 177, 129)
 CIRCUIT_PANEL = (24, 440, 217, 161)
 # The scroll bar's range: -3,0 V to +0,8 V in steps of 0,1 V.
 MINIMUM, MAXIMUM = -30, 8
+# The engine of the scenarios that run in every engine (main sets it).
+ENGINE = browser.Page
 
 
 class Failed(Exception):
@@ -107,6 +116,8 @@ def await_picture(page, viewport, wanted, seconds, what, outside=()):
 
 
 def no_request_left(page, allowed):
+    if page.requests is None:
+        return f"{page.name}'s protocol records no request: the page's requests are not checked"
     # data: and blob: addresses are the page's own memory: Qt draws its icons from them.
     outside = [url for url in page.requests if not url.startswith((allowed, "data:", "blob:"))]
     check(not outside, f"requests outside {allowed}: {outside}")
@@ -117,9 +128,19 @@ def no_request_left(page, allowed):
 
 
 def lesson(dist, goldens):
+    results = []
+    for by in ("touch", "mouse") if ENGINE.has_touch else ("mouse",):
+        results += [f"by {by}: {line}" for line in lesson_by(dist, goldens, by)]
+    return results
+
+
+def lesson_by(dist, goldens, by):
+    """The lesson with START and STOP pressed and the handle dragged by touch
+    or by the mouse."""
     viewport = (1280, 720)
     server = browser.Server(dist / "pn-prechod-web")
-    page = browser.Page(*viewport, touch=True)
+    page = ENGINE(*viewport, touch=by == "touch")
+    press, drag = (page.tap, page.touch_drag) if by == "touch" else (page.click, page.mouse_drag)
     results = []
     try:
         page.open(server.url + "index.html?lang=cs")
@@ -135,11 +156,12 @@ def lesson(dist, goldens):
         # START tapped: the junction forms in seven ticks of 300 ms. The
         # finger leaves the button as the mouse over it, which Qt draws
         # hovered from now on, as no golden picture shows it: the button is
-        # left out of the comparisons after a tap.
-        page.tap(*on_page(centre(BUTTON)))
-        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START tapped, the junction formed",
+        # left out of the comparisons after a tap (and after a click, the
+        # mouse staying over it).
+        press(*on_page(centre(BUTTON)))
+        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START pressed, the junction formed",
                       outside=[BUTTON])
-        results.append("START tapped: the junction formed")
+        results.append("START pressed: the junction formed")
 
         # Tab to the scroll bar, 15 presses of the left arrow: -1,5 V. The
         # scroll bar now shows the keyboard's focus mark, which no golden
@@ -162,14 +184,14 @@ def lesson(dist, goldens):
         handle = arrow  # the program draws a square handle
         x = SCROLL_BAR[0] + arrow + (groove - handle) * (-15 - MINIMUM) / (MAXIMUM - MINIMUM) + handle / 2
         y = SCROLL_BAR[1] + SCROLL_BAR[3] / 2
-        page.touch_drag(on_page((x, y)), on_page((SCROLL_BAR[0] + SCROLL_BAR[2] + 60, y)))
+        drag(on_page((x, y)), on_page((SCROLL_BAR[0] + SCROLL_BAR[2] + 60, y)))
         at_0_8 = golden(goldens, "plus_0_8_V_tick_5")
         panel_only = [(0, 0, CLIENT[0], CONTROL_PANEL[1]), (0, CONTROL_PANEL[1] + CONTROL_PANEL[3], *CLIENT),
                       (CONTROL_PANEL[0] + CONTROL_PANEL[2], 0, *CLIENT), SCROLL_BAR, BUTTON]
-        await_picture(page, viewport, at_0_8, 5, "the handle dragged by touch to +0,8 V (the control panel)",
+        await_picture(page, viewport, at_0_8, 5, f"the handle dragged by {by} to +0,8 V (the control panel)",
                               outside=panel_only)
         check(page.scroll_offset() == [0, 0, 1, 0, 0], f"the page scrolled or zoomed: {page.scroll_offset()}")
-        results.append("the handle dragged by touch to +0,8 V; the page neither scrolled nor zoomed")
+        results.append(f"the handle dragged by {by} to +0,8 V; the page neither scrolled nor zoomed")
 
         # The current runs: the circuit changes. Only the circuit is read,
         # often, for its phases come round in about half a second, and a
@@ -184,9 +206,9 @@ def lesson(dist, goldens):
         results.append("the current runs")
 
         # STOP tapped: the state before START, the button with the focus.
-        page.tap(*on_page(centre(BUTTON)))
-        await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP tapped", outside=[BUTTON])
-        results.append("STOP tapped: the state before START")
+        press(*on_page(centre(BUTTON)))
+        await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP pressed", outside=[BUTTON])
+        results.append("STOP pressed: the state before START")
         results.append(no_request_left(page, server.url))
     finally:
         page.close()
@@ -254,7 +276,7 @@ def fitting(dist, goldens):
         # A laptop of 1366 x 768 with the browser's bars, and a phone held
         # sideways at ratio 3.
         for viewport, ratio in (((1366, 641), 1), ((844, 390), 3)):
-            page = browser.Page(*viewport, ratio=ratio)
+            page = ENGINE(*viewport, ratio=ratio)
             try:
                 page.open(server.url + "index.html?lang=cs")
                 page.wait_for_program()
@@ -294,10 +316,8 @@ def language(dist, goldens):
                 ("de-DE,de", "", "P-N junction", "en"),
                 ("en-US,en", "?lang=cs", "P-N přechod", "cs"), ("cs-CZ,cs", "?lang=en", "P-N junction", "en")]
         for languages, query, title, lang in rows:
-            page = browser.Page(*CLIENT)
+            page = ENGINE(*CLIENT, languages=languages)
             try:
-                page.send("Emulation.setUserAgentOverride", userAgent=page.evaluate("navigator.userAgent"),
-                          acceptLanguage=languages)
                 page.open(server.url + "index.html" + query)
                 page.wait_for_program()
                 page.wait_for(f"document.title === {title!r}", 5, f"the title {title!r} for {languages}{query}")
@@ -387,7 +407,7 @@ def unpacked_zip(dist, goldens):
         for name in ("index.html", "pn-prechod.js", "pn-prechod.wasm", "qtloader.js"):
             check((folder / name).is_file(), f"no {name} in the zip's folder")
         server = browser.Server(folder)
-        page = browser.Page(*CLIENT)
+        page = ENGINE(*CLIENT)
         try:
             page.open(server.url + "?lang=cs")
             page.wait_for_program()
@@ -401,19 +421,28 @@ def unpacked_zip(dist, goldens):
 
 
 def single_file(dist, goldens):
+    """The start within 10 s of opening the page, as the served page shows it."""
     results = []
+    limit = 10
     with tempfile.TemporaryDirectory(prefix="pn-web-file-") as fresh:
         copy = pathlib.Path(fresh, "pn-prechod.html")
         shutil.copy(dist / "pn-prechod.html", copy)
-        page = browser.Page(*CLIENT)
+        page = ENGINE(*CLIENT)
         try:
-            page.open(copy.as_uri() + "?lang=cs")
-            page.wait_for_program(60)
-            await_picture(page, CLIENT, golden(goldens, "start"), 15, "the page from a file at start")
+            opened = time.monotonic()
+            try:
+                page.open(copy.as_uri() + "?lang=cs", seconds=limit)
+                page.wait_for_program(limit - (time.monotonic() - opened))
+                await_picture(page, CLIENT, golden(goldens, "start"), limit - (time.monotonic() - opened),
+                              "the page from a file at start")
+            except (AssertionError, Failed) as failure:
+                raise Failed(f"the page from file:// does not show the start within {limit} s of opening it "
+                             f"in {page.name} ({failure})") from None
+            results.append(f"the page from file:// shows the start {time.monotonic() - opened:.1f} s after it was opened")
             page.click(*centre(BUTTON))
             await_picture(page, CLIENT, golden(goldens, "formation_tick_7"), 10, "START clicked in the page from a file",
                           outside=[BUTTON])
-            results.append("the page from file:// shows the start and forms the junction")
+            results.append("START clicked: the junction formed")
             results.append(no_request_left(page, copy.as_uri()))
         finally:
             page.close()
@@ -424,8 +453,18 @@ SCENARIOS = {"lesson": lesson, "cpu": cpu, "fitting": fitting, "language": langu
              "zip": unpacked_zip, "file": single_file}
 
 
+# The scenarios that run in every engine; the others need Chromium's own protocol.
+EVERY_ENGINE = {"lesson", "fitting", "language", "zip", "file"}
+
+
 def main():
+    global ENGINE
     scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    engine = sys.argv[4] if len(sys.argv) > 4 else "chromium"
+    if engine != "chromium" and scenario not in EVERY_ENGINE:
+        print(f"page_tests.py: {scenario} runs in Chromium alone")
+        return 2
+    ENGINE = browser.ENGINES[engine]
     try:
         for line in SCENARIOS[scenario](dist, goldens):
             print("ok  ", line)
