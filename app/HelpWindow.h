@@ -13,8 +13,6 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent);
 
-    QTextBrowser* text() const { return text_; }
-
 private:
     QTextBrowser* text_;
 };

@@ -141,9 +141,6 @@ public:
     void PauseOrGoOn();  // Pause, P
     void ShowHelp();     // F1
 
-    bool paused() const { return paused_; }
-    // The help window, once F1 has opened it.
-    HelpWindow* help() const { return help_; }
     // How far the junction has come.
     JunctionStage stage() const;
     // The name the picture of the present state is offered under, without its ending.

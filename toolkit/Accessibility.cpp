@@ -135,8 +135,9 @@ bool isClientArea(const QWidget* widget)
     return form && form->client() == widget;
 }
 
-// The form's window. In the full-screen view and the page its one child is the client
-// area, so that a screen reader finds the components as in the window.
+// The form's window. While a view scales the client area (the full-screen view, a
+// small page) its one child is the client area, so that a screen reader finds the
+// components as in the window.
 class FormWindow : public QAccessibleWidget {
 public:
     explicit FormWindow(Form* form)
@@ -145,18 +146,18 @@ public:
     {
     }
 
-    int childCount() const override { return form_->fullScreenView() ? 1 : QAccessibleWidget::childCount(); }
+    int childCount() const override { return form_->scalingView() ? 1 : QAccessibleWidget::childCount(); }
 
     QAccessibleInterface* child(int index) const override
     {
-        if (!form_->fullScreenView())
+        if (!form_->scalingView())
             return QAccessibleWidget::child(index);
         return index == 0 ? QAccessible::queryAccessibleInterface(form_->client()) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (!form_->fullScreenView())
+        if (!form_->scalingView())
             return QAccessibleWidget::indexOfChild(child);
         return child && child->object() == form_->client() ? 0 : -1;
     }
@@ -165,14 +166,14 @@ private:
     Form* form_;
 };
 
-// The client area: a container whose parent, in the full-screen view and the page, is the form's window.
+// The client area: a container whose parent, while a view scales it, is the form's window.
 class ClientArea : public Container {
 public:
     using Container::Container;
 
     QAccessibleInterface* parent() const override
     {
-        if (Form* form = formOf(widget()); form && form->fullScreenView())
+        if (Form* form = formOf(widget()); form && form->scalingView())
             return QAccessible::queryAccessibleInterface(form);
         return Container::parent();
     }

@@ -57,9 +57,10 @@ public:
     // Moves the window to the same place on another screen, before it shows:
     // the full-screen view then fills that screen.
     void moveToScreen(QScreen* screen);
-    // The view that scales the client area: the full-screen view, or the
-    // page's while the page is smaller than the client area; otherwise none.
-    QGraphicsView* fullScreenView() const { return view_; }
+    // The view that scales the client area to fit: the full-screen view, or
+    // in a browser the page's while the page is smaller than the client
+    // area; none while the client area shows at its own size.
+    QGraphicsView* scalingView() const { return view_; }
 
     // A command of the window that runs on any of the keys, which do not
     // repeat while held. The program names it (QAction::setText).
@@ -69,7 +70,6 @@ public:
     QAction* fullScreenCommand() const { return fullScreenCommand_; }
     // The commands of the context menu, in order.
     void setContextMenu(const QList<QAction*>& commands);
-    QMenu* contextMenu() const { return contextMenu_; }
 
     // The picture of the client area at its size when the window was placed,
     // as the window shows it now, drawn at a device pixel ratio: into an

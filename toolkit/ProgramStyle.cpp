@@ -291,6 +291,7 @@ void drawScrollBar(const QStyleOptionSlider& option, QPainter* painter)
     if (vertical)
         painter->setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
     painter->setRenderHint(QPainter::Antialiasing, false);
+    const DevicePixels pixels(*painter);
 
     // 1. The trough along the whole bar, with its outline along the top.
     QLinearGradient trough(0, bar.top(), 0, bar.bottom());
@@ -301,22 +302,22 @@ void drawScrollBar(const QStyleOptionSlider& option, QPainter* painter)
     painter->setPen(Qt::NoPen);
     painter->setBrush(trough);
     painter->drawRect(bar);
-    painter->setPen(outline);
-    painter->drawLine(bar.topLeft(), bar.topRight());
+    DevicePixels::fill(*painter, pixels.frame(QRectF(bar.left(), bar.top(), bar.width() - 1, 0)), outline);
 
     // 2. The trough's shadow inside its left and top edges.
-    painter->setPen(withAlpha(outline, troughShadowAlpha));
-    painter->setBrush(Qt::NoBrush);
     const QRect shadow = parts.groove.adjusted(1, 0, -1, -1);
     painter->setClipRect(shadow.adjusted(0, 0, 0, -2));
-    painter->drawRect(shadow);
+    DevicePixels::fill(*painter, pixels.frame(QRectF(shadow)), withAlpha(outline, troughShadowAlpha));
     painter->setClipping(false);
 
-    // 3. The thumb, outlined, with a light line inside.
-    painter->setPen(outline);
-    painter->setBrush(barPartBrush(bar, stateOf(option, QStyle::SC_ScrollBarSlider), thumbShades));
-    painter->drawRect(parts.slider.adjusted(-1, 0, 0, 1));
+    // 3. The thumb, outlined, with a light line inside (the faint light lines
+    // are QPainter's own pen's).
+    const QRect thumb = parts.slider.adjusted(-1, 0, 0, 1);
+    DevicePixels::fill(*painter, pixels.area(thumb),
+                       barPartBrush(bar, stateOf(option, QStyle::SC_ScrollBarSlider), thumbShades));
+    DevicePixels::fill(*painter, pixels.frame(QRectF(thumb)), outline);
     painter->setPen(innerLight);
+    painter->setBrush(Qt::NoBrush);
     painter->drawRect(parts.slider.adjusted(0, 1, -1, -1));
 
     // 4. The arrow buttons, each with a line towards the trough, a light
@@ -336,11 +337,9 @@ void drawScrollBar(const QStyleOptionSlider& option, QPainter* painter)
          true, endArrowShades},
     };
     for (const ArrowButton& button : buttons) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(barPartBrush(bar, stateOf(option, button.part), button.shades));
-        painter->drawRect(button.rect.adjusted(0, 1, 0, 0));
-        painter->setPen(outline);
-        painter->drawLine(button.lineX, bar.top(), button.lineX, bar.bottom());
+        DevicePixels::fill(*painter, pixels.area(button.rect.adjusted(0, 1, 0, 0)),
+                           barPartBrush(bar, stateOf(option, button.part), button.shades));
+        DevicePixels::fill(*painter, pixels.frame(QRectF(button.lineX, bar.top(), 0, bar.height() - 1)), outline);
         painter->setPen(innerLight);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(button.face);

@@ -52,8 +52,5 @@ for _ in 1 2; do
   hold_f11 0.2 "57 20 903 615"
 done
 
-"$close_window" "$window"
-status=0
-wait "$program_pid" || status=$?
+closes_with_0 "$close_window" "$window" "$program_pid"
 program_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status, expected 0"

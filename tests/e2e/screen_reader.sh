@@ -66,14 +66,5 @@ program_pid=$!
 /usr/bin/python3 "$here/screen_reader.py" "$language" || fail "the screen reader did not find what it should"
 
 window=$(find_window 1 "$caption") || fail "no window with the caption \"$caption\""
-"$close_window" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after the close request"
-status=0
-wait "$program_pid" || status=$?
+closes_with_0 "$close_window" "$window" "$program_pid"
 program_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
-echo "closed with exit code 0"

@@ -37,41 +37,21 @@ start_xvfb
 program_pid=$!
 window=$(find_window 10 "$caption") || fail "no window with the caption \"$caption\""
 
-press() {
-  xdotool windowfocus --sync "$1" key --delay 30 "${@:2}"
-}
-
-# START, the formation, and the scroll bar's left arrow clicked fifteen
-# times; the mouse then gives the button its focus back, pressed on it and
-# released off it, which is no click, as the golden pictures show it.
-xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
-await 1-formed 20 formation_tick_7
-xdotool mousemove --window "$window" 32 392
-for _ in $(seq 1 15); do
-  xdotool click 1
-  sleep 0.1
-done
-xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
-await 2-minus-1.5V 20 minus_1_5_V
-
-press "$window" ctrl+c
-"$clipboard_picture" "$kept/3-copied.png" || fail "Ctrl+C: nothing on the clipboard"
-out=$("$same_picture" "$kept/3-copied.png" "$kept/3-copied.diff.png" "$golden/x2/minus_1_5_V.png") \
-  || fail "Ctrl+C: $out"
-echo "3-copied: the clipboard holds the picture of -1,5 V at twice its size"
+lesson_to_minus_1_5_V 1-formed 2-minus-1.5V 20
+copies_picture 3-copied "$clipboard_picture"
 
 # Ctrl+S, a path typed over the name offered, and Return.
 save_as() {
   local step=$1 file=$2
-  press "$window" ctrl+s
+  press_in "$window" ctrl+s
   local dialog
   dialog=$(find_window 10 "Uložit obrázek") || fail "$step: no save dialog"
   # The dialog takes keys once it has laid out its fields.
   sleep 1
-  press "$dialog" ctrl+a
+  press_in "$dialog" ctrl+a
   xdotool type --delay 20 "$file"
   "$window_shot" "$dialog" "$kept/$step-dialog.png" >/dev/null || true
-  press "$dialog" Return
+  press_in "$dialog" Return
   window_gone 10 "Uložit obrázek" || fail "$step: the save dialog stayed open"
   for _ in $(seq 1 100); do
     [ -s "$file" ] && return 0
@@ -87,32 +67,13 @@ save_as 5-saved-pdf "$kept/5-saved.pdf"
 [ "$(head -c 5 "$kept/5-saved.pdf")" = "%PDF-" ] || fail "Ctrl+S: $kept/5-saved.pdf is no PDF"
 echo "5-saved-pdf: a PDF"
 
-for key in p Pause; do
-  press "$window" "$key"
-  has_caption "$window" "$caption – pozastaveno" || fail "$key: the caption does not say paused"
-  press "$window" "$key"
-  has_caption "$window" "$caption" || fail "$key again: the caption still says paused"
-  echo "6-$key: pauses and goes on"
-done
+pauses_and_goes_on 6-pause p
+pauses_and_goes_on 6-pause Pause
+help_opens_and_closes 7-help 10
 
-press "$window" F1
-help=$(find_window 10 "Nápověda – $caption") || fail "F1: no help window"
-press "$help" Escape
-window_gone 10 "Nápověda – $caption" || fail "Esc: the help window stayed open"
-echo "7-help: F1 opens it, Esc closes it"
-
-"$close_window" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$program_pid" || status=$?
+closes_with_0 "$close_window" "$window" "$program_pid"
 program_pid=""
-[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
 if grep -q -e "Sanitizer" -e "runtime error:" "$kept/program.log"; then
   fail "the sanitizers reported errors (in $kept/program.log)"
 fi
-echo "closed with exit code 0"
 rm -rf "$kept"

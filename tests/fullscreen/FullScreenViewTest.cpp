@@ -3,7 +3,6 @@
 // mouse and the keys, read by a screen reader as in the window, and left
 // again for the window at its place and size.
 
-#include "app/HelpWindow.h"
 #include "tests/support/AccessibilityEvents.h"
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
@@ -44,7 +43,7 @@ protected:
     QPoint onView(const QWidget* component, QPoint point) const
     {
         const QPoint inClient = component->mapTo(form->client(), point);
-        return form->fullScreenView()->mapFromScene(QPointF(inClient) + QPointF(0.5, 0.5));
+        return form->scalingView()->mapFromScene(QPointF(inClient) + QPointF(0.5, 0.5));
     }
 
     // What a screen reader reads, in order, of everything with a name under
@@ -84,7 +83,7 @@ TEST_F(FullScreenViewTest, FillsTheScreenAndIsDrivenWithMouseAndKeys)
     ASSERT_TRUE(form->inFullScreenView());
     EXPECT_EQ(form->geometry(), QRect(0, 0, 1920, 1080));
     const qreal scale = 1080.0 / SceneSize.height();
-    const QGraphicsView* view = form->fullScreenView();
+    const QGraphicsView* view = form->scalingView();
     EXPECT_DOUBLE_EQ(view->transform().m11(), scale);
     EXPECT_DOUBLE_EQ(view->transform().m22(), scale);
     const QPointF sceneCorner = view->mapFromScene(QPointF(0, 0));
@@ -94,7 +93,7 @@ TEST_F(FullScreenViewTest, FillsTheScreenAndIsDrivenWithMouseAndKeys)
     EXPECT_NEAR(farCorner.y(), 1080, 1.0);
 
     // A click on START, where the scaled button shows.
-    QWidget* viewport = form->fullScreenView()->viewport();
+    QWidget* viewport = form->scalingView()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, onView(form->Button1, form->Button1->rect().center()));
     EXPECT_EQ(form->State.Started, 1);
     EXPECT_EQ(form->Button1->text(), QStringLiteral("STOP"));
@@ -163,7 +162,7 @@ TEST_F(FullScreenViewTest, FollowsTheWindowStateAndTellsTheScreenReader)
     events.clear();
     form->setWindowState(Qt::WindowNoState);
     EXPECT_FALSE(form->inFullScreenView());
-    EXPECT_EQ(form->fullScreenView(), nullptr);
+    EXPECT_EQ(form->scalingView(), nullptr);
     EXPECT_TRUE(form->client()->isVisibleTo(form.get()));
     EXPECT_EQ(events.count(QAccessible::ObjectReorder, form.get()), 1);
     form->setGeometry(normal);
@@ -192,7 +191,7 @@ TEST_F(FullScreenViewTest, PicturesAreDrawnAtTheViewsScale)
     ASSERT_TRUE(form->inFullScreenView());
     // The electron of Image41 drawn at the view's scale: its 12 x 12 cells
     // cover about 21.6 device pixels each way, in the grid's colours only.
-    const QImage screen = form->fullScreenView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = form->scalingView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint corner = onView(form->Image41, QPoint(0, 0));
     const QPoint far = onView(form->Image41, QPoint(11, 11));
     EXPECT_NEAR(far.x() - corner.x(), 11 * 1080.0 / SceneSize.height(), 1.5);
@@ -214,7 +213,7 @@ TEST_F(FullScreenViewTest, ThePauseShowsBesideTheWindow)
     ASSERT_TRUE(form->inFullScreenView());
     // Where the window shows, with the device pixels its edges share.
     const QRect shown =
-        form->fullScreenView()->mapFromScene(QRectF(QPointF(0, 0), SceneSize)).boundingRect().adjusted(-1, -1, 1, 1);
+        form->scalingView()->mapFromScene(QRectF(QPointF(0, 0), SceneSize)).boundingRect().adjusted(-1, -1, 1, 1);
     // Whether the screen is white around the window.
     const auto around = [&](QImage image) {
         QPainter(&image).fillRect(shown, Qt::white);
@@ -259,22 +258,21 @@ TEST_F(FullScreenViewTest, TheTeachersToolsWorkInTheView)
                 == golden.convertToFormat(QImage::Format_RGB32));
 
     press(Qt::Key_P);
-    EXPECT_TRUE(form->paused());
+    EXPECT_EQ(form->windowTitle(), "P-N přechod – pozastaveno");
     press(Qt::Key_Pause);
-    EXPECT_FALSE(form->paused());
+    EXPECT_EQ(form->windowTitle(), "P-N přechod");
 
     // A right click on the view, over the band diagram.
-    QWidget* viewport = form->fullScreenView()->viewport();
+    QWidget* viewport = form->scalingView()->viewport();
     const QPoint at = onView(form->PaintBox1, QPoint(100, 100));
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &event);
-    ASSERT_NE(form->contextMenu(), nullptr);
-    EXPECT_TRUE(form->contextMenu()->isVisible());
-    form->contextMenu()->hide();
+    QMenu* menu = ShownMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
 
     press(Qt::Key_F1);
-    ASSERT_NE(form->help(), nullptr);
-    EXPECT_TRUE(form->help()->isVisible());
+    EXPECT_NE(ShownWindow("Nápověda – P-N přechod"), nullptr);
     EXPECT_TRUE(form->inFullScreenView());
 }
 

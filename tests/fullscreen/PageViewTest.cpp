@@ -31,7 +31,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QGraphicsView* view() const { return form->fullScreenView(); }
+    QGraphicsView* view() const { return form->scalingView(); }
 
     // Where the client area's corner shows on the page, centred.
     static QPoint centred(QSize page) { return QPoint((page.width() - 903) / 2, (page.height() - 615) / 2); }

@@ -2,6 +2,8 @@
 
 #include "translations/Language.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 void WindowTest::SetUp()
@@ -35,4 +37,18 @@ void EnglishWindowTest::TearDown()
 {
     WindowTest::TearDown();
     useLanguage(Language::Czech);
+}
+
+QMenu* ShownMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QWidget* ShownWindow(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title)
+            return window;
+    }
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QMenu;
+
 // A fresh main window per test, shown offscreen so that repaints run.
 class WindowTest : public testing::Test {
 protected:
@@ -28,3 +30,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// What the user sees beside the window: the popup menu that shows now, and
+// the visible top-level window with the title; null where none shows.
+QMenu* ShownMenu();
+QWidget* ShownWindow(const QString& title);

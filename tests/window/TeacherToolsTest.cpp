@@ -1,7 +1,6 @@
 // The teacher's tools of the real window: copy, save and print its picture,
 // the context menu, pause and help, on their keys, in Czech and in English.
 
-#include "app/HelpWindow.h"
 #include "tests/support/AccessibilityEvents.h"
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
@@ -300,8 +299,8 @@ TEST_F(TeacherToolsTest, ARightClickAnywhereOpensTheContextMenu)
         QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(3, 3));
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
         QApplication::sendEvent(widget, &event);
-        QMenu* menu = form->contextMenu();
-        ASSERT_TRUE(menu && menu->isVisible());
+        QMenu* menu = ShownMenu();
+        ASSERT_NE(menu, nullptr);
         QStringList items;
         for (const QAction* action : menu->actions())
             items << action->text() + " | " + action->shortcut().toString(QKeySequence::NativeText);
@@ -314,7 +313,12 @@ TEST_F(TeacherToolsTest, ARightClickAnywhereOpensTheContextMenu)
 
     // A command of the menu does what its key does.
     QApplication::clipboard()->clear();
-    form->contextMenu()->actions().at(0)->trigger();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), form->PaintBox1->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(form->PaintBox1, &event);
+    QMenu* menu = ShownMenu();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
+    EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1806, 1230));
 }
 
@@ -324,8 +328,9 @@ TEST_F(TeacherToolsTest, TheScreenReaderFindsTheCommandsAsMenuItems)
     AccessibilityEvents events;
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), form->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(form->Button1, &event);
-    ASSERT_TRUE(form->contextMenu()->isVisible());
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->contextMenu());
+    QMenu* shown = ShownMenu();
+    ASSERT_NE(shown, nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shown);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
     QStringList items;
@@ -334,7 +339,7 @@ TEST_F(TeacherToolsTest, TheScreenReaderFindsTheCommandsAsMenuItems)
         items << menu->child(i)->text(QAccessible::Name);
     }
     EXPECT_EQ(items, QStringList({"Kopírovat obrázek", "Uložit obrázek…", "Tisknout…", "Celá obrazovka", "Nápověda"}));
-    form->contextMenu()->hide();
+    shown->hide();
 }
 
 TEST_F(TeacherToolsTest, PauseStopsTheFormationWhereItIsAndTheSameKeyGoesOn)
@@ -344,8 +349,7 @@ TEST_F(TeacherToolsTest, PauseStopsTheFormationWhereItIsAndTheSameKeyGoesOn)
     for (int key : {Qt::Key_P, Qt::Key_Pause}) {
         SCOPED_TRACE(key == Qt::Key_P ? "P" : "Pause");
         press(*form, key);
-        ASSERT_TRUE(form->paused());
-        EXPECT_EQ(form->windowTitle(), "P-N přechod – pozastaveno");
+        ASSERT_EQ(form->windowTitle(), "P-N přechod – pozastaveno");
         EXPECT_EQ(events.count(QAccessible::NameChanged, form.get()), 1) << "a screen reader hears the pause";
         const int level = form->State.BandLevel;
         QTest::qWait(700);
@@ -354,7 +358,6 @@ TEST_F(TeacherToolsTest, PauseStopsTheFormationWhereItIsAndTheSameKeyGoesOn)
 
         events.clear();
         press(*form, key);
-        EXPECT_FALSE(form->paused());
         EXPECT_EQ(form->windowTitle(), "P-N přechod");
         EXPECT_EQ(events.count(QAccessible::NameChanged, form.get()), 1) << "a screen reader hears the end";
         events.clear();
@@ -379,7 +382,6 @@ TEST_F(TeacherToolsTest, WhilePausedTheBarAndStartStopWorkButNothingMovesByItsel
     // STOP ends a pause, and START then forms the junction at its pace.
     press(*form, Qt::Key_P);
     ClickButton1(*form);
-    EXPECT_FALSE(form->paused());
     EXPECT_EQ(form->windowTitle(), "P-N přechod");
     ClickButton1(*form);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->State.BandLevel < FlatBandLevel; }, 1000));
@@ -388,17 +390,18 @@ TEST_F(TeacherToolsTest, WhilePausedTheBarAndStartStopWorkButNothingMovesByItsel
 TEST_F(TeacherToolsTest, F1OpensTheHelpWhichEscCloses)
 {
     press(*form, Qt::Key_F1);
-    HelpWindow* help = form->help();
+    QWidget* help = ShownWindow("Nápověda – P-N přechod");
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    EXPECT_EQ(help->windowTitle(), "Nápověda – P-N přechod");
-    const QString text = help->text()->toPlainText();
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
     for (const char* part : {"Pásový diagram", "Elektrony, díry a ionty", "Ochuzená vrstva", "Obvod",
                              "Voltampérová charakteristika", "Koncentrace nositelů náboje", "Klávesy a myš",
                              "Ctrl+C", "Ctrl+S", "Ctrl+P", "F11", "F1", "P, Pause", "Home, End", "Pravé tlačítko"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     // A screen reader reads the whole text.
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(help->text());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(browser);
     ASSERT_NE(reader, nullptr);
     ASSERT_NE(reader->textInterface(), nullptr);
     QAccessibleTextInterface* read = reader->textInterface();
@@ -406,10 +409,10 @@ TEST_F(TeacherToolsTest, F1OpensTheHelpWhichEscCloses)
     // The text wraps to a narrow window: no line runs past its edge.
     help->resize(320, 400);
     QApplication::processEvents();
-    EXPECT_FALSE(help->text()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(browser->horizontalScrollBar()->isVisible());
 
-    QTest::keyClick(help->text(), Qt::Key_Escape);
-    EXPECT_FALSE(help->isVisible());
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_EQ(ShownWindow("Nápověda – P-N přechod"), nullptr);
 }
 
 using EnglishTeacherToolsTest = EnglishWindowTest;
@@ -418,11 +421,13 @@ TEST_F(EnglishTeacherToolsTest, TheToolsSpeakEnglish)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), form->PaintBox1->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(form->PaintBox1, &event);
+    QMenu* menu = ShownMenu();
+    ASSERT_NE(menu, nullptr);
     QStringList items;
-    for (const QAction* action : form->contextMenu()->actions())
+    for (const QAction* action : menu->actions())
         items << action->text();
     EXPECT_EQ(items, QStringList({"Copy picture", "Save picture…", "Print…", "Full screen", "Help"}));
-    form->contextMenu()->hide();
+    menu->hide();
 
     whenOpened<QFileDialog>([](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Save picture");
@@ -435,9 +440,10 @@ TEST_F(EnglishTeacherToolsTest, TheToolsSpeakEnglish)
     press(*form, Qt::Key_Pause);
     EXPECT_EQ(form->windowTitle(), "P-N junction – paused");
     press(*form, Qt::Key_F1);
-    ASSERT_NE(form->help(), nullptr);
-    EXPECT_EQ(form->help()->windowTitle(), "Help – P-N junction");
-    EXPECT_TRUE(form->help()->text()->toPlainText().contains("Depletion region"));
+    QWidget* help = ShownWindow("Help – P-N junction");
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->findChild<QTextBrowser*>(), nullptr);
+    EXPECT_TRUE(help->findChild<QTextBrowser*>()->toPlainText().contains("Depletion region"));
 }
 
 } // namespace

@@ -37,10 +37,7 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 [ -z "${out:-}" ] || fail "the installed program's window: $out"
-"$tools/close_window" "$window"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the installed program ended with exit code $status"
+closes_with_0 "$tools/close_window" "$window" "$program_pid"
 echo "the installed program started and closed"
 
 wine "$folder/Uninstall.exe" /S

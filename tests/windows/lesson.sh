@@ -45,33 +45,8 @@ window=$(find_window 30 "$caption" "$program_pid") || fail "no window with the c
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: client ${WIDTH} x ${HEIGHT} at ($X, $Y)"
 
-
-# Clicks START or STOP, then moves the pointer off the window, so that the
-# button is not drawn hovered.
-click_button1() {
-  xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
-}
-
-
 await 1-start 20 start
-click_button1
-await 2-formed 20 formation_tick_7
-# The scroll bar's arrows, clicked one step at a time. The golden pictures
-# show the focus on the button, where the START click put it: the mouse gives
-# it back, pressed on the button and released off it, which is no click.
-# (Keys would make Qt draw every focus from then on as keyboard focus, which
-# no golden picture shows.)
-click_arrow() {
-  local x=$1 clicks=$2
-  xdotool mousemove --window "$window" "$x" 392
-  for _ in $(seq 1 "$clicks"); do
-    xdotool click 1
-    sleep 0.1
-  done
-  xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
-}
-click_arrow 32 15
-await 3-minus-1.5V 10 minus_1_5_V
+lesson_to_minus_1_5_V 2-formed 3-minus-1.5V 20
 click_arrow 137 23
 # The current runs: two screenshots a few ticks apart differ. Which tick a
 # screenshot catches is chance, so no golden picture is asked of them.
@@ -86,16 +61,7 @@ echo "4-current: the current runs"
 click_button1
 await 5-stopped 10 stop_from_plus_0_8_V
 
-"$tools/close_window" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
-echo "closed with exit code 0"
+closes_with_0 "$tools/close_window" "$window" "$program_pid"
 
 wineserver -w
 written=$(find "$folder" -newer "$session/before-start")

@@ -27,10 +27,6 @@ mkdir -p "$kept"
 
 start_wine_session
 
-press() {
-  xdotool windowfocus --sync "$1" key --delay 50 "${@:2}"
-}
-
 # Wine's own save dialog needs a font, and Wine here has none of its own: it
 # may take the machine's, which change no pixel of the program's window (the
 # golden pictures below show it). Wine's Windows speaks the host's locale,
@@ -41,39 +37,26 @@ program_pid=$!
 window=$(find_window 30 "$caption") || fail "no window with the caption \"$caption\""
 
 await 1-start 20 start
-xdotool mousemove --window "$window" 85 324 click 1 mousemove 1270 790
-await 2-formed 20 formation_tick_7
-xdotool mousemove --window "$window" 32 392
-for _ in $(seq 1 15); do
-  xdotool click 1
-  sleep 0.1
-done
-xdotool mousemove --window "$window" 85 324 mousedown 1 mousemove 1270 790 mouseup 1
-await 3-minus-1.5V 10 minus_1_5_V
-
-press "$window" ctrl+c
-"$tools/clipboard_picture" "$kept/4-copied.png" || fail "Ctrl+C: no picture on the clipboard"
-out=$("$same_picture" "$kept/4-copied.png" "$kept/4-copied.diff.png" "$golden/x2/minus_1_5_V.png") \
-  || fail "Ctrl+C: $out"
-echo "4-copied: the clipboard holds the picture of -1,5 V at twice its size"
+lesson_to_minus_1_5_V 2-formed 3-minus-1.5V 20
+copies_picture 4-copied "$tools/clipboard_picture"
 
 # Ctrl+S, a Windows path without an ending typed over the name offered, the
 # type of file chosen with the keys (Tab to its list, Down for each next
 # type), and Return: the dialog gives the name the type's ending.
 save_as() {
   local step=$1 file=$2 type_downs=$3
-  press "$window" ctrl+s
+  press_in "$window" ctrl+s
   local dialog
   dialog=$(find_window 30 "Uložit obrázek") || fail "$step: no save dialog"
   sleep 1
   # The name field holds the name offered; End and Shift+Home select it all.
-  press "$dialog" End shift+Home
+  press_in "$dialog" End shift+Home
   xdotool type --delay 30 "$(winepath -w "${file%.*}")"
   if [ "$type_downs" -gt 0 ]; then
     xdotool key --delay 100 Tab
     for _ in $(seq 1 "$type_downs"); do xdotool key --delay 100 Down; done
   fi
-  press "$dialog" Return
+  press_in "$dialog" Return
   window_gone 30 "Uložit obrázek" || fail "$step: the save dialog stayed open"
   for _ in $(seq 1 100); do
     [ -s "$file" ] && return 0
@@ -89,28 +72,9 @@ save_as 6-saved-pdf "$kept/6-saved.pdf" 1
 [ "$(head -c 5 "$kept/6-saved.pdf")" = "%PDF-" ] || fail "Ctrl+S: $kept/6-saved.pdf is no PDF"
 echo "6-saved-pdf: a PDF"
 
-press "$window" p
-has_caption "$window" "$caption – pozastaveno" || fail "P: the caption does not say paused"
-press "$window" p
-has_caption "$window" "$caption" || fail "P again: the caption still says paused"
-echo "7-pause: P pauses and goes on"
-
-press "$window" F1
-help=$(find_window 30 "Nápověda – $caption") || fail "F1: no help window"
-press "$help" Escape
-window_gone 30 "Nápověda – $caption" || fail "Esc: the help window stayed open"
-echo "8-help: F1 opens it, Esc closes it"
-
-"$tools/close_window" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status, expected 0"
-echo "closed with exit code 0"
+pauses_and_goes_on 7-pause p
+help_opens_and_closes 8-help 30
+closes_with_0 "$tools/close_window" "$window" "$program_pid"
 
 # Nothing but the pictures written: Qt's save dialog left no history or
 # folder of its own in the registry.
