@@ -2,12 +2,15 @@
 index.html with the loader, the program's JavaScript and its WebAssembly
 module inside it. A browser fetches no .wasm from a file:// address, so the
 module travels in the page, in base64, and reaches the program as its
-wasmBinary.
+wasmBinary. What only a served folder has (the manifests, the icons and the
+service worker: the block from "<!-- served:" to "<!-- :served -->") is left
+out: the page links to nothing it does not carry.
 
     make_single_page.py FOLDER PAGE
 """
 import base64
 import pathlib
+import re
 import sys
 
 
@@ -20,6 +23,9 @@ def inline(path):
 def main():
     folder, page = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     html = (folder / "index.html").read_text(encoding="utf-8")
+    html, served = re.subn(r"<!-- served:.*?<!-- :served -->\n", "", html, flags=re.DOTALL)
+    if served != 1:
+        sys.exit("make_single_page.py: index.html has no single block for the served folder")
     module = base64.b64encode((folder / "pn-prechod.wasm").read_bytes()).decode("ascii")
     carried = ('<script>window.pnProgramModule = (() => {\n'
                f'  const text = atob("{module}");\n'
