@@ -105,9 +105,10 @@ CANVAS = ("[...document.querySelector('#screen > div').shadowRoot.querySelectorA
 
 
 class Server:
-    """A static web server for a folder on 127.0.0.1, logging every request."""
+    """A static web server for a folder on 127.0.0.1, logging every request;
+    on the port given, or on a free one."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         self.requests = []
         requests = self.requests
 
@@ -119,7 +120,7 @@ class Server:
                 requests.append(self.path)
 
         http.server.SimpleHTTPRequestHandler.extensions_map[".wasm"] = "application/wasm"
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
