@@ -6,8 +6,11 @@
             load at the sizes they claim, the transparent ones drawn on
             transparent, the maskable ones and Safari's opaque, on white, with
             the drawing inside the circle that a platform may cut out.
+            (Chromium's check of installability asks for no service worker:
+            offline and update test it.)
   offline   the folder of the zip visited once, then its server stopped: the
-            page opens again and a lesson starts (START, the junction formed).
+            page opens again at the folder's address, where the installed
+            page starts, and a lesson starts (START, the junction formed).
   update    a new version of the folder on the server is kept at the next
             visit and shown, whole, once the page of the version before is
             closed; a half-finished upload (a new worker, a file still of the
@@ -146,17 +149,17 @@ def offline(dist, goldens):
         server = browser.Server(pathlib.Path(fresh, FOLDER))
         page = browser.Page(*CLIENT)
         try:
-            url = server.url + "index.html?lang=cs"
-            page.open(url)
+            page.open(server.url + "index.html?lang=cs")
             page.wait_for_program()
             await_worker(page)
             kept = page.evaluate("caches.keys()", await_promise=True)
             results.append(f"the first visit keeps the zip's folder in {kept}")
 
-            # The network off: nothing answers at the server's address.
+            # The network off: nothing answers at the server's address. The
+            # page opened as the installed page opens: at the folder's address.
             server.close()
             page.open("about:blank")
-            page.open(url)
+            page.open(server.url + "?lang=cs")
             page.wait_for_program()
             await_picture(page, CLIENT, golden(goldens, "start"), 15, "the page opened offline at start")
             page.click(*centre(BUTTON))
