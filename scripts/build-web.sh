@@ -7,7 +7,9 @@
 # lies inside the repository):
 #   pn-prechod-web/              the page (index.html), the program
 #                                (pn-prechod.js, pn-prechod.wasm), Qt's loader,
-#                                the licences: the folder a web server serves
+#                                the manifests, icons and service worker that
+#                                install the page and keep it offline, the
+#                                licences: the folder a web server serves
 #   pn-prechod-<version>-web.zip that folder, zipped
 #   pn-prechod.html              the page with everything inside it, which a
 #                                browser opens from a file
@@ -39,15 +41,20 @@ in_root() {
 }
 (. "$repository/scripts/cache.sh" && restore_shared "$(in_root bash scripts/web/build-qt.sh --key)")
 qt=$(in_root bash scripts/web/build-qt.sh)
-
-# 3. The program, its page, the zip and the single page. A build folder
-#    configured against another Qt starts anew: CMake keeps the paths of the
-#    Qt it found first.
+# A build folder configured against another Qt starts anew: CMake keeps the
+# paths of the Qt it found first.
 if [ -f "$build/CMakeCache.txt" ] && grep -o '/qt-wasm-[^/]*/qt/' "$build/CMakeCache.txt" | grep -qvxF "${qt%/}/"; then
   echo "build-web: $build was configured against another Qt; configuring anew" >&2
   rm -rf "$build"
 fi
+
+# 3. The icon drawer, built against the root's own Qt for the root's system:
+#    it draws the page's icons during the build.
+in_root cmake -S "$repository" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+in_root nice -n 10 cmake --build "$build/host" --target write_program_icon
+
+# 4. The program, its page, the zip and the single page.
 in_root "$qt/bin/qt-cmake" -S "$repository" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-  "$@" >/dev/null
+  -DPN_HOST_ICON_TOOL="$build/host/desktop/write_program_icon" "$@" >/dev/null
 in_root nice -n 10 cmake --build "$build"
 ls -d "$build"/dist/pn-prechod-web "$build"/dist/*.zip "$build"/dist/pn-prechod.html

@@ -9,10 +9,15 @@ parser may add each part of the file it reads to the text of the element it
 is in by copying that text whole, which for one element of the module's
 size takes minutes. Each short script also moves the loading bar.
 
+What only a served folder has (the manifests, the icons and the service
+worker: the block from "<!-- served:" to "<!-- :served -->") is left out: the
+page links to nothing it does not carry.
+
     make_single_page.py FOLDER PAGE
 """
 import base64
 import pathlib
+import re
 import sys
 
 # Base64 characters in one script: 48 KiB of the module.
@@ -47,6 +52,9 @@ def carried(module):
 def main():
     folder, page = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     html = (folder / "index.html").read_text(encoding="utf-8")
+    html, served = re.subn(r"<!-- served:.*?<!-- :served -->\n", "", html, flags=re.DOTALL)
+    if served != 1:
+        sys.exit("make_single_page.py: index.html has no single block for the served folder")
     module = carried((folder / "pn-prechod.wasm").read_bytes())
     for name in ("qtloader.js", "pn-prechod.js"):
         tag = f'<script src="{name}"></script>'

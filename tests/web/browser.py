@@ -133,7 +133,8 @@ CANVAS = ("[...document.querySelector('#screen > div').shadowRoot.querySelectorA
 
 
 class Server:
-    """A static web server for a folder on 127.0.0.1, logging every request.
+    """A static web server for a folder on 127.0.0.1, logging every request;
+    on the port given, or on a free one.
     answer(handler), where given, may answer a GET itself, as another server
     would (slowly, with an error), and returns whether it did.
 
@@ -144,7 +145,7 @@ class Server:
 
     running = []
 
-    def __init__(self, folder, answer=None):
+    def __init__(self, folder, answer=None, port=0):
         self.requests = []
         self.scripts = []
         requests = self.requests
@@ -181,7 +182,7 @@ class Server:
                 return io.BytesIO(page)
 
         http.server.SimpleHTTPRequestHandler.extensions_map[".wasm"] = "application/wasm"
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
