@@ -194,6 +194,9 @@ class Server:
         return next((server for server in cls.running if url.startswith(server.url)), None)
 
     def close(self):
+        """Stops the server; a second time does nothing."""
+        if self not in Server.running:
+            return
         Server.running.remove(self)
         self.httpd.shutdown()
         self.httpd.server_close()
