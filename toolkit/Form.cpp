@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -38,6 +39,34 @@ QWidget* nextControl(QWidget* client, bool forward)
             return candidate;
     } while (candidate != from);
     return nullptr;
+}
+
+// Of the margins that leave a client area room on a page with `free` pixels
+// to spare, the one nearest the middle whose device position is a whole
+// device pixel at the ratio, within a small tolerance: a browser's zoom gives
+// ratios such as 1.100000023841858, at which no product is exactly whole.
+// Where none within a few pixels of the middle is, the nearest to one.
+int wholeDevicePixelNearCentre(int free, qreal ratio)
+{
+    constexpr qreal tolerance = 1e-3;
+    constexpr int reach = 16;
+    const auto offWhole = [ratio](int margin) {
+        const qreal device = margin * ratio;
+        return std::abs(device - std::round(device));
+    };
+    const int middle = free / 2;
+    int best = middle;
+    for (int distance = 0; distance <= reach; ++distance) {
+        for (const int margin : {middle - distance, middle + distance}) {
+            if (margin < 0 || margin > free)
+                continue;
+            if (offWhole(margin) <= tolerance)
+                return margin;
+            if (offWhole(margin) < offWhole(best))
+                best = margin;
+        }
+    }
+    return best;
 }
 
 // Shows the scene of the client area scaled uniformly to the largest size
@@ -289,16 +318,11 @@ void Form::fitPage()
             childrenChanged();
         }
         // Centred, at a place that is a whole device pixel too, so that the
-        // lines stay sharp at any ratio.
-        const qreal ratio = devicePixelRatioF();
-        const auto margin = [ratio](int free) {
-            for (int candidate = free / 2; candidate >= std::max(0, free / 2 - 16); --candidate) {
-                if (candidate * ratio == std::floor(candidate * ratio))
-                    return candidate;
-            }
-            return free / 2;
-        };
-        client_->move(margin(room.width() - pictureSize_.width()), margin(room.height() - pictureSize_.height()));
+        // lines stay sharp at any ratio. The window's own ratio is exact,
+        // where the widget's may be rounded to a 65536th.
+        const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
+        client_->move(wholeDevicePixelNearCentre(room.width() - pictureSize_.width(), ratio),
+                      wholeDevicePixelNearCentre(room.height() - pictureSize_.height(), ratio));
     } else if (!view_) {
         // Scaled down to fit in a view.
         showInView(pictureSize_, 1);
