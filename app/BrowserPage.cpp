@@ -4,19 +4,26 @@
 #include "toolkit/ScrollBar.h"
 #include "translations/Language.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace {
 
-// The program's own scroll bars in the form (not those of Qt's scroll areas).
+// The program's own scroll bars in the form's client area, also while it is
+// shown in a view (not those of Qt's scroll areas).
 QList<ScrollBar*> scrollBarsOf(const Form& form)
 {
     QList<ScrollBar*> bars;
-    for (QScrollBar* bar : form.findChildren<QScrollBar*>()) {
+    for (QScrollBar* bar : form.client()->findChildren<QScrollBar*>()) {
         if (auto* own = dynamic_cast<ScrollBar*>(bar))
             bars.append(own);
     }
@@ -43,43 +50,135 @@ void setAttribute(emscripten::val element, const char* name, const QString& valu
 
 // Qt gives a scroll bar's element its value alone. A screen reader in the
 // browser gets the rest of what it hears on the desktop: the bar's name, its
-// orientation and range, and the value as it is spoken ("-1,5 V").
-void describeScrollBars(const Form& form)
+// orientation and range, and the value as it is spoken ("-1,5 V"). The bars
+// of Qt's own scroll areas (the window's, the scaling view's) never show, but
+// Qt may have made elements for them, and leaves an element behind when its
+// widget goes: those are hidden from the reader.
+void describeScrollBars(const Form& form, emscripten::val screen)
 {
-    const emscripten::val screen = qtScreen();
-    if (screen.isNull())
-        return;
+    const QList<ScrollBar*> bars = scrollBarsOf(form);
     const emscripten::val elements = screen.call<emscripten::val>("querySelectorAll", std::string("[role=scrollbar]"));
-    for (const ScrollBar* bar : scrollBarsOf(form)) {
+    for (int i = 0; i < elements["length"].as<int>(); ++i) {
+        emscripten::val element = elements[i];
         // Qt's element for a widget has an id that ends in the widget's name.
-        const std::string idEnd = "." + bar->objectName().toStdString();
-        for (int i = 0; i < elements["length"].as<int>(); ++i) {
-            emscripten::val element = elements[i];
-            if (!element["id"].call<bool>("endsWith", idEnd))
-                continue;
-            setAttribute(element, "aria-label", bar->accessibleName());
-            setAttribute(element, "aria-orientation", QStringLiteral("horizontal"));
-            setAttribute(element, "aria-valuemin", QString::number(bar->valueOf(bar->minimum())));
-            setAttribute(element, "aria-valuemax", QString::number(bar->valueOf(bar->maximum())));
-            setAttribute(element, "aria-valuenow", QString::number(bar->valueOf(bar->position())));
-            setAttribute(element, "aria-valuetext", bar->valueText());
+        const auto named = [&element](const ScrollBar* bar) {
+            return element["id"].call<bool>("endsWith", "." + bar->objectName().toStdString());
+        };
+        const auto bar = std::find_if(bars.begin(), bars.end(), named);
+        if (bar == bars.end()) {
+            setAttribute(element, "aria-hidden", QStringLiteral("true"));
+            continue;
         }
+        setAttribute(element, "aria-label", (*bar)->accessibleName());
+        setAttribute(element, "aria-orientation", QStringLiteral("horizontal"));
+        setAttribute(element, "aria-valuemin", QString::number((*bar)->valueOf((*bar)->minimum())));
+        setAttribute(element, "aria-valuemax", QString::number((*bar)->valueOf((*bar)->maximum())));
+        setAttribute(element, "aria-valuenow", QString::number((*bar)->valueOf((*bar)->position())));
+        setAttribute(element, "aria-valuetext", (*bar)->valueText());
     }
 }
 
-// The form the page shows.
-Form* shownForm = nullptr;
-
-// Describes the scroll bars once Qt has made or changed its elements: after
-// the user switched accessibility on, and after each move of a bar.
-void describeScrollBarsLater(emscripten::val /*event*/)
+// The container of a window's elements for a screen reader, in Qt's screen.
+emscripten::val elementsOf(const QWidget& window, emscripten::val screen)
 {
-    QTimer::singleShot(0, shownForm, [] { describeScrollBars(*shownForm); });
+    const std::string selector = "#qt-window-" + std::to_string(window.windowHandle()->winId())
+                                 + " .qt-window-a11y-container";
+    return screen.call<emscripten::val>("querySelector", selector);
+}
+
+// What a screen reader finds on the page, kept whole as the page changes.
+//
+// Where the page is smaller than the window, the client area is shown
+// scaled in a view, and Qt keeps its elements in the client area's own
+// window, which is never shown and so hidden from the browser's tree: they
+// are moved, whole, into the page's window, where Qt goes on adding to them
+// and changing them (their places are already those of the scaled view).
+// Once the page has room again the client area's window is gone and Qt has
+// moved the elements of every shown component back into the page's window;
+// the moved container goes with what is left in it.
+//
+// The scroll bars are described again each time Qt may have made or moved
+// their elements: once accessibility is switched on, after each walk of a
+// bar, and after each change of the page's size, once, when the program is
+// next idle.
+class PageReader : public QObject {
+public:
+    explicit PageReader(Form& form)
+        : QObject(&form)
+        , form_(form)
+    {
+        refresh_.setSingleShot(true);
+        refresh_.setInterval(0);
+        connect(&refresh_, &QTimer::timeout, this, &PageReader::refresh);
+        form.installEventFilter(this);
+        for (ScrollBar* bar : scrollBarsOf(form))
+            connect(bar, &QScrollBar::valueChanged, &refresh_, qOverload<>(&QTimer::start));
+    }
+
+    // Once the program is next idle, however often it is asked before.
+    void refreshLater() { refresh_.start(); }
+    // The user switched Qt's accessibility on.
+    void switchedOn()
+    {
+        switchedOn_ = true;
+        refreshLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &form_ && event->type() == QEvent::Resize)
+            refreshLater();
+        return false;
+    }
+
+private:
+    void refresh()
+    {
+        const emscripten::val screen = qtScreen();
+        if (screen.isNull())
+            return;
+        // 1. The client area's elements in the page's window, once the user
+        //    has switched accessibility on (and Qt has removed its switches).
+        const QWidget& client = *form_.client();
+        const emscripten::val page = elementsOf(form_, screen);
+        if (client.isWindow() && client.windowHandle()) {
+            const emscripten::val own = elementsOf(client, screen);
+            if (switchedOn_ && !own.isNull() && !page.isNull() && !own.strictlyEquals(moved_)) {
+                removeMoved();
+                page.call<void>("appendChild", own);
+                moved_ = own;
+            }
+        } else {
+            removeMoved();
+        }
+        // 2. The scroll bars described.
+        describeScrollBars(form_, screen);
+    }
+
+    void removeMoved()
+    {
+        if (!moved_.isNull())
+            moved_.call<void>("remove");
+        moved_ = emscripten::val::null();
+    }
+
+    Form& form_;
+    QTimer refresh_;
+    bool switchedOn_ = false;
+    // The client area's container of elements, moved into the page's window.
+    emscripten::val moved_ = emscripten::val::null();
+};
+
+// Qt's switch of accessibility was pressed: the page's reader refreshes.
+void refreshAfterSwitch(std::uintptr_t reader, emscripten::val /*event*/)
+{
+    reinterpret_cast<PageReader*>(reader)->switchedOn();
 }
 
 EMSCRIPTEN_BINDINGS(browser_page)
 {
-    emscripten::function("pnDescribeScrollBars", &describeScrollBarsLater);
+    emscripten::function("pnRefreshPageReader", &refreshAfterSwitch);
 }
 
 } // namespace
@@ -95,19 +194,19 @@ void showAsBrowserPage(Form& form)
     document["documentElement"].set("lang", std::string(languageInUse() == Language::English ? "en" : "cs"));
 
     // Each of Qt's windows has a button to switch accessibility on; once it
-    // is on, the scroll bars are described.
-    shownForm = &form;
+    // is on, the page's reader completes what Qt gives.
+    auto* reader = new PageReader(form);
     const emscripten::val screen = qtScreen();
     if (!screen.isNull()) {
         const emscripten::val buttons = screen.call<emscripten::val>(
             "querySelectorAll", std::string(".qt-window-a11y-container > button"));
         const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
+        const emscripten::val refresh = emscripten::val::module_property("pnRefreshPageReader")
+                                            .call<emscripten::val>("bind", emscripten::val::null(),
+                                                                   reinterpret_cast<std::uintptr_t>(reader));
         for (int i = 0; i < buttons["length"].as<int>(); ++i) {
             buttons[i].set("innerText", caption);
-            buttons[i].call<void>("addEventListener", std::string("click"),
-                                  emscripten::val::module_property("pnDescribeScrollBars"));
+            buttons[i].call<void>("addEventListener", std::string("click"), refresh);
         }
     }
-    for (ScrollBar* bar : scrollBarsOf(form))
-        QObject::connect(bar, &QScrollBar::valueChanged, &form, [] { describeScrollBarsLater(emscripten::val::null()); });
 }

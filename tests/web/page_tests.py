@@ -21,7 +21,9 @@
                  screen reader: the page's title, and Qt's button that
                  switches the program's accessibility on, named in Czech;
                  once it is on, START, the scroll bar with its name and
-                 value, and the read-out, following the lesson.
+                 value, and the read-out, following the lesson, each once;
+                 the same on a tablet turned upright, a phone and the tablet
+                 turned back, and on a phone from the start.
   zip            the zip unpacked into a fresh folder, served from there.
   file           the single page opened from file://, with no server.
 
@@ -314,9 +316,8 @@ def language(dist, goldens):
 def accessibility(dist, goldens):
     results = []
     server = browser.Server(dist / "pn-prechod-web")
-    page = browser.Page(*CLIENT)
 
-    def tree():
+    def tree(page):
         """The page's accessibility tree as a screen reader gets it: for each
         node shown, its role, name, value and description. (The tree that
         the DevTools give leaves out a value's text.)"""
@@ -328,43 +329,101 @@ def accessibility(dist, goldens):
                                                         ("description", None))))
         return nodes
 
-    def await_in_tree(wanted, what):
+    def kind(node):
+        """The window has one button and one scroll bar, and one text box
+        that reads "Vnější napětí: ..."."""
+        return node[0] if node[0] != "textbox" else (node[0], str(node[2]).split(":")[0])
+
+    def await_in_tree(page, wanted, what):
+        """Until the tree holds the node, and no other of its kind."""
         deadline = time.monotonic() + 5
-        while wanted not in tree():
+        while True:
+            nodes = tree(page)
+            alike = [n for n in nodes if kind(n) == kind(wanted)]
+            if alike == [wanted]:
+                break
             if time.monotonic() > deadline:
-                raise Failed(f"{what}: {wanted} is not in the tree: {[n for n in tree() if n[1] or n[2]]}")
+                raise Failed(f"{what}: {wanted} is not in the tree once: {[n for n in nodes if n[1] or n[2]]}")
             time.sleep(0.1)
         results.append(f"{what}: {wanted}")
 
-    try:
-        page.open(server.url + "index.html?lang=cs")
-        page.wait_for_program()
-        # A screen reader's user first meets Qt's one button that switches the
-        # program's accessibility on.
-        before = {(role, name) for role, name, *_ in tree()}
+    def switch_on(page):
+        """A screen reader's user first meets Qt's one button that switches the
+        program's accessibility on, and presses it."""
+        before = {(role, name) for role, name, *_ in tree(page)}
         enable = [name for role, name in before if role == "button"]
         check(enable == ["Zapnout čtečku obrazovky"],
               f"no Czech button to switch the screen reader on; the tree: {sorted(map(str, before))}")
         check(("RootWebArea", "P-N přechod") in before, f"the page is not named P-N přechod: {sorted(map(str, before))}")
+        page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
+        return enable
+
+    def resize(page, width, height):
+        page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+
+    page = browser.Page(*CLIENT)
+    try:
+        page.open(server.url + "index.html?lang=cs")
+        page.wait_for_program()
+        enable = switch_on(page)
         results.append(f"before it is switched on the page offers the button {enable}")
 
         # Switched on: the button, the scroll bar with its name, range and
         # spoken value, and the read-out.
-        page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
-        await_in_tree(("button", "START", None, None), "the button")
-        await_in_tree(("scrollbar", "Vnější napětí", 0, "0,0 V"), "the scroll bar at 0,0 V")
-        await_in_tree(("textbox", "", "Vnější napětí:  0,0 V", None), "the read-out")
+        await_in_tree(page, ("button", "START", None, None), "the button")
+        await_in_tree(page, ("scrollbar", "Vnější napětí", 0, "0,0 V"), "the scroll bar at 0,0 V")
+        await_in_tree(page, ("textbox", "", "Vnější napětí:  0,0 V", None), "the read-out")
 
         # START, the formation, and the bar stepped by keys to -1,5 V: the
         # tree follows.
         page.click(*centre(BUTTON))
-        await_in_tree(("button", "STOP", None, None), "START clicked")
+        await_in_tree(page, ("button", "STOP", None, None), "START clicked")
         time.sleep(2.5)
         page.key("Tab")
         for _ in range(15):
             page.key("ArrowLeft")
-        await_in_tree(("scrollbar", "Vnější napětí", -1.5, "-1,5 V"), "the scroll bar at -1,5 V")
-        await_in_tree(("textbox", "", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
+        await_in_tree(page, ("scrollbar", "Vnější napětí", -1.5, "-1,5 V"), "the scroll bar at -1,5 V")
+        await_in_tree(page, ("textbox", "", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
+
+        # A tablet turned upright and a phone, where the window is scaled down
+        # to fit, and the tablet turned back: the same, wherever it is read.
+        def await_state(where, voltage, value):
+            await_in_tree(page, ("button", "STOP", None, None), f"{where}, the button")
+            await_in_tree(page, ("scrollbar", "Vnější napětí", value, f"{voltage} V"), f"{where}, the scroll bar")
+            await_in_tree(page, ("textbox", "", f"Vnější napětí: {voltage} V", None), f"{where}, the read-out")
+
+        for width, height in ((768, 1024), (390, 844)):
+            resize(page, width, height)
+            await_state(f"{width} x {height}", "-1,5", -1.5)
+        # On the phone the bar goes on by a key: Home, a walk of 15 steps to
+        # -3,0 V, and its element described once.
+        page.evaluate("window.pnDescribed = 0; new MutationObserver(m => window.pnDescribed += m.length)"
+                      ".observe(document.querySelector('#screen > div').shadowRoot.querySelector('[role=scrollbar]"
+                      "[aria-label]'), {attributeFilter: ['aria-valuetext']})")
+        page.key("Home")
+        await_state("390 x 844, Home", "-3,0", -3)
+        described = page.evaluate("pnDescribed")
+        check(described == 1, f"the scroll bar's element described {described} times in one walk")
+        results.append("the walk of Home described the scroll bar's element once")
+        resize(page, 1024, 768)
+        await_state("1024 x 768", "-3,0", -3)
+        results.append(no_request_left(page, server.url))
+    finally:
+        page.close()
+
+    # A phone from the start: switched on, the same; START pressed as a
+    # screen reader presses it, on its element.
+    page = browser.Page(390, 844)
+    try:
+        page.open(server.url + "index.html?lang=cs")
+        page.wait_for_program()
+        switch_on(page)
+        await_in_tree(page, ("button", "START", None, None), "a phone, the button")
+        await_in_tree(page, ("scrollbar", "Vnější napětí", 0, "0,0 V"), "a phone, the scroll bar")
+        await_in_tree(page, ("textbox", "", "Vnější napětí:  0,0 V", None), "a phone, the read-out")
+        page.evaluate("[...document.querySelector('#screen > div').shadowRoot.querySelectorAll('button')]"
+                      ".find(b => b.textContent === 'START').click()")
+        await_in_tree(page, ("button", "STOP", None, None), "a phone, START pressed by the screen reader")
         results.append(no_request_left(page, server.url))
     finally:
         page.close()
