@@ -359,7 +359,11 @@ def accessibility(dist, goldens):
         return enable
 
     def resize(page, width, height):
+        """The page turned to another size, and the window drawn at it."""
         page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+        page.wait_for(f"(() => {{ const c = {browser.CANVAS}; return c.width === {width} && c.height === {height}; }})()",
+                      5, f"the window on a page of {width} x {height}")
+        page.frames()
 
     page = browser.Page(*CLIENT)
     try:
