@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -336,6 +338,28 @@ void Form::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (inPage_)
         fitPage();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt turns a touch that no component takes into a mouse, which in a
+    // scaled view stays over the component where the finger lifted and keeps
+    // it hovered. Once that release has reached the component, the mouse
+    // leaves the window.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<const QMouseEvent*>(event);
+        const QPointingDevice* device = release->pointingDevice();
+        if (device && device->type() == QInputDevice::DeviceType::TouchScreen && release->buttons() == Qt::NoButton)
+            QCoreApplication::postEvent(windowHandle(), new QEvent(QEvent::Leave));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::paintEvent(QPaintEvent*)

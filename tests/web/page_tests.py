@@ -14,7 +14,8 @@
                  frame), and the difference, with no DevTools page domain on.
   fitting        the page on a laptop's and a phone's viewport: the window
                  scaled down uniformly to fit, centred on white, at the
-                 device's pixel ratio.
+                 device's pixel ratio; START tapped, and the button drawn as
+                 nothing were over it once the finger lifts.
   language       navigator.languages and ?lang= choose the language; the
                  page's title is the window's caption.
   accessibility  the page's accessibility tree, as Chromium gives it to a
@@ -134,18 +135,18 @@ def lesson(dist, goldens):
         def on_page(point):
             return point[0] + offset[0], point[1] + offset[1]
 
-        # START tapped: the junction forms in seven ticks of 300 ms. The
-        # finger leaves the button as the mouse over it, which Qt draws
-        # hovered from now on, as no golden picture shows it: the button is
-        # left out of the comparisons after a tap.
+        # START tapped: the junction forms in seven ticks of 300 ms. Once the
+        # finger lifts the button is drawn as nothing were over it, as the
+        # golden pictures show it.
         page.tap(*on_page(centre(BUTTON)))
-        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START tapped, the junction formed",
-                      outside=[BUTTON])
+        await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START tapped, the junction formed")
         results.append("START tapped: the junction formed")
 
         # Tab to the scroll bar, 15 presses of the left arrow: -1,5 V. The
         # scroll bar now shows the keyboard's focus mark, which no golden
-        # picture of the window shows; everything else is the golden picture.
+        # picture of the window shows, and the button has lost the focus that
+        # the golden pictures show on it; everything else is the golden
+        # picture.
         page.key("Tab")
         for _ in range(15):
             page.key("ArrowLeft")
@@ -185,7 +186,9 @@ def lesson(dist, goldens):
         check(changed, "the current does not run at +0,8 V")
         results.append("the current runs")
 
-        # STOP tapped: the state before START, the button with the focus.
+        # STOP tapped: the state before START, the button with the focus,
+        # which it shows as the keyboard's since the keyboard moved it (Tab),
+        # as no golden picture shows it.
         page.tap(*on_page(centre(BUTTON)))
         await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP tapped", outside=[BUTTON])
         results.append("STOP tapped: the state before START")
@@ -256,7 +259,7 @@ def fitting(dist, goldens):
         # A laptop of 1366 x 768 with the browser's bars, and a phone held
         # sideways at ratio 3.
         for viewport, ratio in (((1366, 641), 1), ((844, 390), 3)):
-            page = browser.Page(*viewport, ratio=ratio)
+            page = browser.Page(*viewport, ratio=ratio, touch=True)
             try:
                 page.open(server.url + "index.html?lang=cs")
                 page.wait_for_program()
@@ -279,6 +282,24 @@ def fitting(dist, goldens):
                       f"drawn over {drawn} on a page of {viewport}, expected {wanted} (scale {scale:.3f})")
                 results.append(f"page {viewport[0]} x {viewport[1]} at ratio {ratio}: drawn over "
                                f"{drawn[0]:.0f} x {drawn[1]:.0f} CSS pixels, scale {scale:.3f}")
+                # START tapped where the scaled button shows: once the finger
+                # lifts the button is drawn as with nothing over it, so a
+                # mouse that comes and goes in the white beside the window
+                # changes nothing of it.
+                corner = ((viewport[0] - CLIENT[0] * scale) / 2, (viewport[1] - CLIENT[1] * scale) / 2)
+                at = [round((corner[i] + BUTTON[i] * scale) * ratio) for i in (0, 1)]
+                button = (*at, round(BUTTON[2] * scale * ratio), round(BUTTON[3] * scale * ratio))
+                untapped = canvas.crop((at[0], at[1], at[0] + button[2], at[1] + button[3])).tobytes()
+                page.tap(corner[0] + centre(BUTTON)[0] * scale, corner[1] + centre(BUTTON)[1] * scale)
+                deadline = time.monotonic() + 5
+                while page.canvas(button)[2] == untapped:
+                    check(time.monotonic() < deadline, "the tap on START did not change the button")
+                page.frames(4)
+                tapped = page.canvas(button)[2]
+                page.move_mouse(viewport[0] - 2, viewport[1] - 2)
+                page.frames(4)
+                check(page.canvas(button)[2] == tapped, "the button is drawn hovered after the finger lifted")
+                results.append("START tapped: the button drawn as nothing were over it once the finger lifted")
                 results.append(no_request_left(page, server.url))
             finally:
                 page.close()
