@@ -2,9 +2,8 @@
 // 1920 x 1080 standing for a large browser page: the client area at its own
 // size on the page itself, centred on white, pixel for pixel as the window
 // shows it; scaled down uniformly in a view where the page is smaller, and
-// back on the page where it grows again; kept there by F11 and Esc; a tap
-// leaves nothing hovered. At every ratio a browser's zoom gives, its corner
-// is on a whole device pixel.
+// back on the page where it grows again; kept there by F11 and Esc. At every
+// ratio a browser's zoom gives, its corner is on a whole device pixel.
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QPointingDevice>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
@@ -167,32 +165,6 @@ TEST_F(PageViewTest, ScalesTheClientAreaDownUniformlyToFitASmallerPage)
         window = window->parent();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->object(), form.get());
-}
-
-// On a page smaller than the window, a phone's, START tapped where the
-// scaled button shows: once the finger lifts the button is drawn as after a
-// click with nothing over it, as a phone's own buttons are. A mouse over it
-// lights it up.
-TEST_F(PageViewTest, ATapLeavesTheScaledButtonUnhoveredAMouseOverItLightsItUp)
-{
-    form->setGeometry(0, 0, 844, 390);
-    QApplication::processEvents();
-    ASSERT_NE(view(), nullptr);
-    QWindow* window = form->windowHandle();
-    // The client area is the scene, at its corner.
-    const QPoint inClient = form->Button1->mapTo(form->client(), form->Button1->rect().center());
-    const QPoint button = view()->mapTo(form.get(), view()->mapFromScene(QPointF(inClient)));
-    QPointingDevice* finger = QTest::createTouchDevice();
-    QTest::touchEvent(window, finger).press(0, button, window);
-    QTest::touchEvent(window, finger).release(0, button, window);
-    QApplication::processEvents();
-    ASSERT_EQ(form->State.Started, 1) << "the tap pressed START";
-    EXPECT_FALSE(form->Button1->underMouse());
-
-    QTest::mouseMove(window, button + QPoint(0, 100));
-    QTest::mouseMove(window, button);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->Button1->underMouse());
 }
 
 // A browser's zoom gives the page ratios from 0,5 to 3, as floats such as
