@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -84,6 +85,46 @@ emscripten::val elementsOf(const QWidget& window, emscripten::val screen)
     const std::string selector = "#qt-window-" + std::to_string(window.windowHandle()->winId())
                                  + " .qt-window-a11y-container";
     return screen.call<emscripten::val>("querySelector", selector);
+}
+
+// The longest length up to `size` CSS pixels that is a whole number of
+// device pixels at the ratio, within a small tolerance (a browser's zoom of
+// 110 % gives 1.100000023841858), or `size` where none is within 20 pixels.
+int wholeInDevicePixels(int size, double ratio)
+{
+    for (int length = size; length > std::max(0, size - 20); --length) {
+        const double device = length * ratio;
+        if (std::abs(device - std::round(device)) < 1e-3)
+            return length;
+    }
+    return size;
+}
+
+// Qt's screen, #screen, as large as the browser's page, but a whole number
+// of device pixels on each side: Qt's canvas has whole device pixels, and on
+// a page of 1366 CSS pixels at a zoom of 110 % (1502,6 device pixels) the
+// browser would squeeze a canvas of 1503 into it and blur every line. The
+// rest of the page is white, as around the window. On every resize of the
+// page, and once at the start.
+void fitScreen(emscripten::val /*event*/)
+{
+    const emscripten::val window = emscripten::val::global("window");
+    emscripten::val screen = emscripten::val::global("document")
+                                 .call<emscripten::val>("getElementById", std::string("screen"));
+    if (screen.isNull())
+        return;
+    const double ratio = window["devicePixelRatio"].as<double>();
+    const int width = wholeInDevicePixels(window["innerWidth"].as<int>(), ratio);
+    const int height = wholeInDevicePixels(window["innerHeight"].as<int>(), ratio);
+    const std::string cssWidth = std::to_string(width) + "px";
+    const std::string cssHeight = std::to_string(height) + "px";
+    emscripten::val style = screen["style"];
+    if (style["width"].as<std::string>() == cssWidth && style["height"].as<std::string>() == cssHeight)
+        return;
+    style.set("width", cssWidth);
+    style.set("height", cssHeight);
+    // Qt measures its screen again when the page is resized.
+    window.call<bool>("dispatchEvent", emscripten::val::global("Event").new_(std::string("resize")));
 }
 
 // What a screen reader finds on the page, kept whole as the page changes.
@@ -179,12 +220,16 @@ void refreshAfterSwitch(std::uintptr_t reader, emscripten::val /*event*/)
 EMSCRIPTEN_BINDINGS(browser_page)
 {
     emscripten::function("pnRefreshPageReader", &refreshAfterSwitch);
+    emscripten::function("pnFitScreen", &fitScreen);
 }
 
 } // namespace
 
 void showAsBrowserPage(Form& form)
 {
+    fitScreen(emscripten::val::null());
+    emscripten::val::global("window").call<void>("addEventListener", std::string("resize"),
+                                                 emscripten::val::module_property("pnFitScreen"));
     form.showAsPage();
     emscripten::val document = emscripten::val::global("document");
     document.set("title", form.windowTitle().toStdString());

@@ -1,8 +1,9 @@
 """The page at a browser's zoom, in headless Chromium: at device pixel ratios
-that put a CSS pixel between device pixels (110 % and 90 %), every line one
-pixel thick in the window's design is one crisp line in what the browser
-shows: one thickness along its whole length, and on both sides a colour of
-the design, not a blend with the line's. These are the lines the desktop's
+that put a CSS pixel between device pixels (110 % and 90 %), on a page whose
+size is no whole number of device pixels, Qt's screen is, and every line one
+pixel thick in the window's design is one crisp line in the canvas and in
+what the browser shows: one thickness along its whole length, and on both
+sides a colour of the design, not a blend with the line's. These are the lines the desktop's
 test of sharp lines reads at -3,0 V: the operating-point mark, drawn by the
 plot's paint box, and the frame of the concentration chart, a picture.
 
@@ -21,7 +22,9 @@ from PIL import Image  # Debian: python3-pil
 import browser
 
 CLIENT = (903, 615)
-VIEWPORT = (1280, 720)
+# A laptop's page under the browser's bars: at 110 % it is 1502,6 x 705,1
+# device pixels, at 90 % 1229,4 x 576,9.
+VIEWPORT = (1366, 641)
 START = (85, 324)
 FORMATION_TICK = 300
 # Chromium gives a zoom's ratio as a float: 110 % is 1.100000023841858.
@@ -120,8 +123,15 @@ def zoomed(scenario, dist):
     try:
         page.open(server.url + "index.html?lang=cs")
         page.wait_for_program()
-        left = corner(VIEWPORT[0] - CLIENT[0], ratio)
-        top = corner(VIEWPORT[1] - CLIENT[1], ratio)
+        # Qt's screen as large as the page, but whole device pixels: the
+        # canvas shown one of its pixels on one device pixel.
+        screen = page.evaluate("[document.getElementById('screen').clientWidth,"
+                               " document.getElementById('screen').clientHeight]")
+        for length, page_length in zip(screen, VIEWPORT):
+            if not (page_length - 20 < length <= page_length and abs(length * ratio - round(length * ratio)) < 1e-3):
+                raise Failed(f"Qt's screen is {screen[0]} x {screen[1]} CSS pixels on a page of {VIEWPORT}")
+        left = corner(screen[0] - CLIENT[0], ratio)
+        top = corner(screen[1] - CLIENT[1], ratio)
         # START, the junction formed, the keyboard on the scroll bar, Home: -3,0 V.
         page.freeze_clock()
         page.click(left + START[0], top + START[1])
@@ -133,21 +143,19 @@ def zoomed(scenario, dist):
         page.settle()
 
         width, height, pixels = page.canvas()
-        wanted = (round(VIEWPORT[0] * ratio), round(VIEWPORT[1] * ratio))
+        wanted = (round(screen[0] * ratio), round(screen[1] * ratio))
         if (width, height) != wanted:
             raise Failed(f"the canvas is {width} x {height} device pixels, not {wanted}")
         canvas = Image.frombytes("RGB", (width, height), pixels)
         faults = blurred_lines(canvas, left, top, ratio)
         if faults:
             raise Failed("in the canvas: " + "; ".join(faults))
-        results.append(f"ratio {ratio}: the canvas of {width} x {height}, the client area at ({left}, {top}), "
-                       f"{len(LINES)} lines crisp")
+        results.append(f"ratio {ratio}: Qt's screen {screen[0]} x {screen[1]} on a page of {VIEWPORT[0]} x {VIEWPORT[1]}, "
+                       f"the canvas {width} x {height}, the client area at ({left}, {top}), {len(LINES)} lines crisp")
 
         # What the browser shows of the canvas, device pixel for device pixel.
         shot = page.send("Page.captureScreenshot", format="png")
         shown = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
-        if shown.size != wanted:
-            raise Failed(f"the browser shows {shown.size} device pixels, not {wanted}")
         faults = blurred_lines(shown, left, top, ratio)
         if faults:
             raise Failed("as the browser shows it: " + "; ".join(faults))
