@@ -8,18 +8,26 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace {
 
-// The program's own scroll bars in the form (not those of Qt's scroll areas).
+// The program's own scroll bars in the form's client area, also while it is
+// shown in a view (not those of Qt's scroll areas).
 QList<ScrollBar*> scrollBarsOf(const Form& form)
 {
     QList<ScrollBar*> bars;
-    for (QScrollBar* bar : form.findChildren<QScrollBar*>()) {
+    for (QScrollBar* bar : form.client()->findChildren<QScrollBar*>()) {
         if (auto* own = dynamic_cast<ScrollBar*>(bar))
             bars.append(own);
     }
@@ -46,43 +54,41 @@ void setAttribute(emscripten::val element, const char* name, const QString& valu
 
 // Qt gives a scroll bar's element its value alone. A screen reader in the
 // browser gets the rest of what it hears on the desktop: the bar's name, its
-// orientation and range, and the value as it is spoken ("-1,5 V").
-void describeScrollBars(const Form& form)
+// orientation and range, and the value as it is spoken ("-1,5 V"). The bars
+// of Qt's own scroll areas (the window's, the scaling view's) never show, but
+// Qt may have made elements for them, and leaves an element behind when its
+// widget goes: those are hidden from the reader.
+void describeScrollBars(const Form& form, emscripten::val screen)
 {
-    const emscripten::val screen = qtScreen();
-    if (screen.isNull())
-        return;
+    const QList<ScrollBar*> bars = scrollBarsOf(form);
     const emscripten::val elements = screen.call<emscripten::val>("querySelectorAll", std::string("[role=scrollbar]"));
-    for (const ScrollBar* bar : scrollBarsOf(form)) {
+    for (int i = 0; i < elements["length"].as<int>(); ++i) {
+        emscripten::val element = elements[i];
         // Qt's element for a widget has an id that ends in the widget's name.
-        const std::string idEnd = "." + bar->objectName().toStdString();
-        for (int i = 0; i < elements["length"].as<int>(); ++i) {
-            emscripten::val element = elements[i];
-            if (!element["id"].call<bool>("endsWith", idEnd))
-                continue;
-            setAttribute(element, "aria-label", bar->accessibleName());
-            setAttribute(element, "aria-orientation", QStringLiteral("horizontal"));
-            setAttribute(element, "aria-valuemin", QString::number(bar->valueOf(bar->minimum())));
-            setAttribute(element, "aria-valuemax", QString::number(bar->valueOf(bar->maximum())));
-            setAttribute(element, "aria-valuenow", QString::number(bar->valueOf(bar->position())));
-            setAttribute(element, "aria-valuetext", bar->valueText());
+        const auto named = [&element](const ScrollBar* bar) {
+            return element["id"].call<bool>("endsWith", "." + bar->objectName().toStdString());
+        };
+        const auto bar = std::find_if(bars.begin(), bars.end(), named);
+        if (bar == bars.end()) {
+            setAttribute(element, "aria-hidden", QStringLiteral("true"));
+            continue;
         }
+        setAttribute(element, "aria-label", (*bar)->accessibleName());
+        setAttribute(element, "aria-orientation", QStringLiteral("horizontal"));
+        setAttribute(element, "aria-valuemin", QString::number((*bar)->valueOf((*bar)->minimum())));
+        setAttribute(element, "aria-valuemax", QString::number((*bar)->valueOf((*bar)->maximum())));
+        setAttribute(element, "aria-valuenow", QString::number((*bar)->valueOf((*bar)->position())));
+        setAttribute(element, "aria-valuetext", (*bar)->valueText());
     }
 }
 
 // Qt gives a label's element, a read-only text field, the label's text as
 // the field's value alone. A screen reader in the browser hears the text as
 // the label's name too, as on the desktop.
-void describeLabels(const Form& form)
+void describeLabels(const Form& form, emscripten::val screen)
 {
-    const emscripten::val screen = qtScreen();
-    if (screen.isNull())
-        return;
     const emscripten::val elements = screen.call<emscripten::val>("querySelectorAll", std::string("textarea"));
-    for (const QWidget* widget : form.findChildren<QWidget*>()) {
-        const auto* label = dynamic_cast<const Label*>(widget);
-        if (!label)
-            continue;
+    for (const Label* label : form.client()->findChildren<Label*>()) {
         const std::string idEnd = "." + label->objectName().toStdString();
         for (int i = 0; i < elements["length"].as<int>(); ++i) {
             if (elements[i]["id"].call<bool>("endsWith", idEnd))
@@ -91,29 +97,155 @@ void describeLabels(const Form& form)
     }
 }
 
-// The form the page shows.
-Form* shownForm = nullptr;
-
-// Describes the scroll bars and the labels once Qt has made or changed its
-// elements: after the user switched accessibility on, and after each move of
-// a bar (which writes the read-out).
-void describeScrollBarsLater(emscripten::val /*event*/)
+// The container of a window's elements for a screen reader, in Qt's screen.
+emscripten::val elementsOf(const QWidget& window, emscripten::val screen)
 {
-    QTimer::singleShot(0, shownForm, [] {
-        describeScrollBars(*shownForm);
-        describeLabels(*shownForm);
-    });
+    const std::string selector = "#qt-window-" + std::to_string(window.windowHandle()->winId())
+                                 + " .qt-window-a11y-container";
+    return screen.call<emscripten::val>("querySelector", selector);
+}
+
+// The longest length up to `size` CSS pixels that is a whole number of
+// device pixels at the ratio, within a small tolerance (a browser's zoom of
+// 110 % gives 1.100000023841858), or `size` where none is within 20 pixels.
+int wholeInDevicePixels(int size, double ratio)
+{
+    for (int length = size; length > std::max(0, size - 20); --length) {
+        const double device = length * ratio;
+        if (std::abs(device - std::round(device)) < 1e-3)
+            return length;
+    }
+    return size;
+}
+
+// Qt's screen, #screen, as large as the browser's page, but a whole number
+// of device pixels on each side: Qt's canvas has whole device pixels, and on
+// a page of 1366 CSS pixels at a zoom of 110 % (1502,6 device pixels) the
+// browser would squeeze a canvas of 1503 into it and blur every line. The
+// rest of the page is white, as around the window. On every resize of the
+// page, and once at the start.
+void fitScreen(emscripten::val /*event*/)
+{
+    const emscripten::val window = emscripten::val::global("window");
+    emscripten::val screen = emscripten::val::global("document")
+                                 .call<emscripten::val>("getElementById", std::string("screen"));
+    if (screen.isNull())
+        return;
+    const double ratio = window["devicePixelRatio"].as<double>();
+    const int width = wholeInDevicePixels(window["innerWidth"].as<int>(), ratio);
+    const int height = wholeInDevicePixels(window["innerHeight"].as<int>(), ratio);
+    const std::string cssWidth = std::to_string(width) + "px";
+    const std::string cssHeight = std::to_string(height) + "px";
+    emscripten::val style = screen["style"];
+    if (style["width"].as<std::string>() == cssWidth && style["height"].as<std::string>() == cssHeight)
+        return;
+    style.set("width", cssWidth);
+    style.set("height", cssHeight);
+    // Qt measures its screen again when the page is resized.
+    window.call<bool>("dispatchEvent", emscripten::val::global("Event").new_(std::string("resize")));
+}
+
+// What a screen reader finds on the page, kept whole as the page changes.
+//
+// Where the page is smaller than the window, the client area is shown
+// scaled in a view, and Qt keeps its elements in the client area's own
+// window, which is never shown and so hidden from the browser's tree: they
+// are moved, whole, into the page's window, where Qt goes on adding to them
+// and changing them (their places are already those of the scaled view).
+// Once the page has room again the client area's window is gone and Qt has
+// moved the elements of every shown component back into the page's window;
+// the moved container goes with what is left in it.
+//
+// The scroll bars and the labels are described again each time Qt may have made or moved
+// their elements: once accessibility is switched on, after each walk of a
+// bar (which writes the read-out), and after each change of the page's size, once, when the program is
+// next idle.
+class PageReader : public QObject {
+public:
+    explicit PageReader(Form& form)
+        : QObject(&form)
+        , form_(form)
+    {
+        refresh_.setSingleShot(true);
+        refresh_.setInterval(0);
+        connect(&refresh_, &QTimer::timeout, this, &PageReader::refresh);
+        form.installEventFilter(this);
+        for (ScrollBar* bar : scrollBarsOf(form))
+            connect(bar, &QScrollBar::valueChanged, &refresh_, qOverload<>(&QTimer::start));
+    }
+
+    // Once the program is next idle, however often it is asked before.
+    void refreshLater() { refresh_.start(); }
+    // The user switched Qt's accessibility on.
+    void switchedOn()
+    {
+        switchedOn_ = true;
+        refreshLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &form_ && event->type() == QEvent::Resize)
+            refreshLater();
+        return false;
+    }
+
+private:
+    void refresh()
+    {
+        const emscripten::val screen = qtScreen();
+        if (screen.isNull())
+            return;
+        // 1. The client area's elements in the page's window, once the user
+        //    has switched accessibility on (and Qt has removed its switches).
+        const QWidget& client = *form_.client();
+        const emscripten::val page = elementsOf(form_, screen);
+        if (client.isWindow() && client.windowHandle()) {
+            const emscripten::val own = elementsOf(client, screen);
+            if (switchedOn_ && !own.isNull() && !page.isNull() && !own.strictlyEquals(moved_)) {
+                removeMoved();
+                page.call<void>("appendChild", own);
+                moved_ = own;
+            }
+        } else {
+            removeMoved();
+        }
+        // 2. The scroll bars and the labels described.
+        describeScrollBars(form_, screen);
+        describeLabels(form_, screen);
+    }
+
+    void removeMoved()
+    {
+        if (!moved_.isNull())
+            moved_.call<void>("remove");
+        moved_ = emscripten::val::null();
+    }
+
+    Form& form_;
+    QTimer refresh_;
+    bool switchedOn_ = false;
+    // The client area's container of elements, moved into the page's window.
+    emscripten::val moved_ = emscripten::val::null();
+};
+
+// Qt's switch of accessibility was pressed: the page's reader refreshes.
+void refreshAfterSwitch(std::uintptr_t reader, emscripten::val /*event*/)
+{
+    reinterpret_cast<PageReader*>(reader)->switchedOn();
 }
 
 EMSCRIPTEN_BINDINGS(browser_page)
 {
-    emscripten::function("pnDescribeScrollBars", &describeScrollBarsLater);
+    emscripten::function("pnRefreshPageReader", &refreshAfterSwitch);
+    emscripten::function("pnFitScreen", &fitScreen);
 }
 
 // Each of Qt's windows has a button to switch accessibility on, captioned in
-// English: it gets the window's language, and once it is pressed the scroll
-// bars are described. Each button once, those of every window shown so far.
-void nameScreenReaderButtons()
+// English: it gets the window's language, and once it is pressed `onPress`
+// runs. Each button once, those of every window shown so far.
+void nameScreenReaderButtons(const emscripten::val& onPress)
 {
     const emscripten::val screen = qtScreen();
     if (screen.isNull())
@@ -124,8 +256,7 @@ void nameScreenReaderButtons()
     for (int i = 0; i < buttons["length"].as<int>(); ++i) {
         buttons[i].set("innerText", caption);
         buttons[i].call<void>("setAttribute", std::string("data-named"), std::string());
-        buttons[i].call<void>("addEventListener", std::string("click"),
-                              emscripten::val::module_property("pnDescribeScrollBars"));
+        buttons[i].call<void>("addEventListener", std::string("click"), onPress);
     }
 }
 
@@ -133,20 +264,30 @@ void nameScreenReaderButtons()
 // context menu), once Qt has made its elements.
 class WindowsShown : public QObject {
 public:
-    using QObject::QObject;
+    WindowsShown(emscripten::val onPress, QObject* parent)
+        : QObject(parent)
+        , onPress_(std::move(onPress))
+    {
+    }
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
-            QTimer::singleShot(0, this, nameScreenReaderButtons);
+            QTimer::singleShot(0, this, [this] { nameScreenReaderButtons(onPress_); });
         return false;
     }
+
+private:
+    emscripten::val onPress_;
 };
 
 } // namespace
 
 void showAsBrowserPage(Form& form)
 {
+    fitScreen(emscripten::val::null());
+    emscripten::val::global("window").call<void>("addEventListener", std::string("resize"),
+                                                 emscripten::val::module_property("pnFitScreen"));
     form.showAsPage();
     emscripten::val document = emscripten::val::global("document");
     document.set("title", form.windowTitle().toStdString());
@@ -156,10 +297,12 @@ void showAsBrowserPage(Form& form)
     document["documentElement"].set("lang", std::string(languageInUse() == Language::English ? "en" : "cs"));
 
     // The buttons that switch accessibility on, in the window's language, in
-    // this window and in each shown later.
-    shownForm = &form;
-    nameScreenReaderButtons();
-    qApp->installEventFilter(new WindowsShown(&form));
-    for (ScrollBar* bar : scrollBarsOf(form))
-        QObject::connect(bar, &QScrollBar::valueChanged, &form, [] { describeScrollBarsLater(emscripten::val::null()); });
+    // this window and in each shown later; once one is pressed, the page's
+    // reader completes what Qt gives.
+    auto* reader = new PageReader(form);
+    const emscripten::val refresh = emscripten::val::module_property("pnRefreshPageReader")
+                                        .call<emscripten::val>("bind", emscripten::val::null(),
+                                                               reinterpret_cast<std::uintptr_t>(reader));
+    nameScreenReaderButtons(refresh);
+    qApp->installEventFilter(new WindowsShown(refresh, &form));
 }

@@ -79,7 +79,15 @@ void Canvas::drawScaledChain(std::span<const QPoint> chain)
         points.back() -= halfStep(chain[chain.size() - 2], chain[chain.size() - 1]);
     }
     const Qt::PenCapStyle cap = thin ? Qt::FlatCap : Qt::RoundCap;
-    painter_->setPen(QPen(penColor_, deviceWidth / ratio_, Qt::SolidLine, cap, Qt::RoundJoin));
+    QPen pen(penColor_, deviceWidth / ratio_, Qt::SolidLine, cap, Qt::RoundJoin);
+    // One device pixel as a cosmetic pen: Qt draws a line that thin fainter
+    // in proportion to its width, and the width in the canvas's pixels times
+    // a ratio such as 0,9 comes out a rounding below one device pixel.
+    if (deviceWidth == 1) {
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+    }
+    painter_->setPen(pen);
     painter_->drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 

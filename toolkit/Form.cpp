@@ -10,13 +10,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -79,6 +82,34 @@ protected:
 private:
     QString text_;
 };
+
+// Of the margins that leave a client area room on a page with `free` pixels
+// to spare, the one nearest the middle whose device position is a whole
+// device pixel at the ratio, within a small tolerance: a browser's zoom gives
+// ratios such as 1.100000023841858, at which no product is exactly whole.
+// Where none within a few pixels of the middle is, the nearest to one.
+int wholeDevicePixelNearCentre(int free, qreal ratio)
+{
+    constexpr qreal tolerance = 1e-3;
+    constexpr int reach = 16;
+    const auto offWhole = [ratio](int margin) {
+        const qreal device = margin * ratio;
+        return std::abs(device - std::round(device));
+    };
+    const int middle = free / 2;
+    int best = middle;
+    for (int distance = 0; distance <= reach; ++distance) {
+        for (const int margin : {middle - distance, middle + distance}) {
+            if (margin < 0 || margin > free)
+                continue;
+            if (offWhole(margin) <= tolerance)
+                return margin;
+            if (offWhole(margin) < offWhole(best))
+                best = margin;
+        }
+    }
+    return best;
+}
 
 // Shows the scene of the client area scaled uniformly to the largest size
 // that fits, up to a largest scale, centred with its corner on a whole device
@@ -404,16 +435,11 @@ void Form::fitPage()
             childrenChanged();
         }
         // Centred, at a place that is a whole device pixel too, so that the
-        // lines stay sharp at any ratio.
-        const qreal ratio = devicePixelRatioF();
-        const auto margin = [ratio](int free) {
-            for (int candidate = free / 2; candidate >= std::max(0, free / 2 - 16); --candidate) {
-                if (candidate * ratio == std::floor(candidate * ratio))
-                    return candidate;
-            }
-            return free / 2;
-        };
-        client_->move(margin(room.width() - pictureSize_.width()), margin(room.height() - pictureSize_.height()));
+        // lines stay sharp at any ratio. The window's own ratio is exact,
+        // where the widget's may be rounded to a 65536th.
+        const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
+        client_->move(wholeDevicePixelNearCentre(room.width() - pictureSize_.width(), ratio),
+                      wholeDevicePixelNearCentre(room.height() - pictureSize_.height(), ratio));
     } else if (!view_) {
         // Scaled down to fit in a view.
         showInView(pictureSize_, 1);
@@ -427,6 +453,28 @@ void Form::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (inPage_)
         fitPage();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt turns a touch that no component takes into a mouse, which in a
+    // scaled view stays over the component where the finger lifted and keeps
+    // it hovered. Once that release has reached the component, the mouse
+    // leaves the window.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<const QMouseEvent*>(event);
+        const QPointingDevice* device = release->pointingDevice();
+        if (device && device->type() == QInputDevice::DeviceType::TouchScreen && release->buttons() == Qt::NoButton)
+            QCoreApplication::postEvent(windowHandle(), new QEvent(QEvent::Leave));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::paintEvent(QPaintEvent*)

@@ -88,6 +88,9 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A finger lifted from the window leaves nothing drawn hovered.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // A new caption is the window's new name: a screen reader hears it.
     void changeEvent(QEvent* event) override;

@@ -21,8 +21,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +129,29 @@ TEST_F(FullScreenViewTest, FillsTheScreenAndIsDrivenWithMouseAndKeys)
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->inFullScreenView());
     EXPECT_EQ(form->geometry(), normal);
+}
+
+// START tapped on an interactive whiteboard, where the scaled button shows:
+// once the finger lifts the button is drawn as after a click with nothing
+// over it, as on a phone. A mouse over it lights it up.
+TEST_F(FullScreenViewTest, ATapLeavesTheButtonUnhoveredAMouseOverItLightsItUp)
+{
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+    QWindow* window = form->windowHandle();
+    const QPoint button = form->scalingView()->viewport()->mapTo(
+        form.get(), onView(form->Button1, form->Button1->rect().center()));
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(window, finger).press(0, button, window);
+    QTest::touchEvent(window, finger).release(0, button, window);
+    QApplication::processEvents();
+    ASSERT_EQ(form->State.Started, 1) << "the tap pressed START";
+    EXPECT_FALSE(form->Button1->underMouse());
+
+    QTest::mouseMove(window, button + QPoint(0, 100));
+    QTest::mouseMove(window, button);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->Button1->underMouse());
 }
 
 TEST_F(FullScreenViewTest, FollowsTheWindowStateAndTellsTheScreenReader)

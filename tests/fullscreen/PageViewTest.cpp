@@ -2,7 +2,8 @@
 // 1920 x 1080 standing for a large browser page: the client area at its own
 // size on the page itself, centred on white, pixel for pixel as the window
 // shows it; scaled down uniformly in a view where the page is smaller, and
-// back on the page where it grows again; kept there by F11 and Esc.
+// back on the page where it grows again; kept there by F11 and Esc. At every
+// ratio a browser's zoom gives, its corner is on a whole device pixel.
 
 #include "tests/support/StateTable.h"
 #include "tests/support/WindowFixture.h"
@@ -15,7 +16,11 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace {
 
@@ -160,6 +165,45 @@ TEST_F(PageViewTest, ScalesTheClientAreaDownUniformlyToFitASmallerPage)
         window = window->parent();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->object(), form.get());
+}
+
+// A browser's zoom gives the page ratios from 0,5 to 3, as floats such as
+// 1.100000023841858: the client area's corner on a whole device pixel, as
+// near the middle of the page as that allows.
+TEST_F(PageViewTest, PutsTheClientAreaOnAWholeDevicePixelAtEveryZoom)
+{
+    struct Zoom {
+        qreal ratio;
+        QSize page;
+        QPoint corner;
+    };
+    const Zoom zooms[] = {
+        {0.5, {1280, 720}, {188, 52}},
+        {0.8, {1280, 720}, {190, 50}},
+        {0.9, {1280, 720}, {190, 50}},
+        {0.8999999761581421, {1280, 720}, {190, 50}},
+        {1.1, {1280, 720}, {190, 50}},
+        {1.100000023841858, {1280, 720}, {190, 50}},
+        {1.100000023841858, {1366, 641}, {230, 10}},
+        {1.25, {1280, 720}, {188, 52}},
+        {1.3333333730697632, {1280, 720}, {189, 51}},
+        {1.75, {1280, 720}, {188, 52}},
+        {3, {1280, 720}, {188, 52}},
+    };
+    QScreen* screen = form->screen();
+    const auto unzoomed = qScopeGuard([screen] { QHighDpiScaling::setScreenFactor(screen, 1); });
+    for (const Zoom& zoom : zooms) {
+        SCOPED_TRACE(testing::Message() << "ratio " << zoom.ratio << ", page " << zoom.page.width() << " x "
+                                        << zoom.page.height());
+        // A zoom changes the page's size in its pixels with the ratio.
+        QHighDpiScaling::setScreenFactor(screen, zoom.ratio);
+        form->setGeometry(QRect(QPoint(), zoom.page + QSize(1, 1)));
+        form->setGeometry(QRect(QPoint(), zoom.page));
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->windowHandle()->devicePixelRatio(), zoom.ratio);
+        EXPECT_EQ(view(), nullptr);
+        EXPECT_EQ(form->client()->pos(), zoom.corner);
+    }
 }
 
 } // namespace

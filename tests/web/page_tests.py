@@ -16,14 +16,17 @@
                  frame), and the difference, with no DevTools page domain on.
   fitting        the page on a laptop's and a phone's viewport: the window
                  scaled down uniformly to fit, centred on white, at the
-                 device's pixel ratio.
+                 device's pixel ratio; START tapped, and the button drawn as
+                 nothing were over it once the finger lifts.
   language       navigator.languages and ?lang= choose the language; the
                  page's title is the window's caption.
   accessibility  the page's accessibility tree, as Chromium gives it to a
                  screen reader: the page's title, and Qt's button that
                  switches the program's accessibility on, named in Czech;
                  once it is on, START, the scroll bar with its name and
-                 value, and the read-out, following the lesson.
+                 value, and the read-out, following the lesson, each once;
+                 the same on a tablet turned upright, a phone and the tablet
+                 turned back, and on a phone from the start.
   zip            the zip unpacked into a fresh folder, served from there.
   file           the single page opened from file://, with no server: the
                  start shown within 10 s of opening it, and START clicked.
@@ -153,19 +156,20 @@ def lesson_by(dist, goldens, by):
         def on_page(point):
             return point[0] + offset[0], point[1] + offset[1]
 
-        # START tapped: the junction forms in seven ticks of 300 ms. The
-        # finger leaves the button as the mouse over it, which Qt draws
-        # hovered from now on, as no golden picture shows it: the button is
-        # left out of the comparisons after a tap (and after a click, the
-        # mouse staying over it).
+        # START pressed: the junction forms in seven ticks of 300 ms. Once a
+        # finger lifts the button is drawn as nothing were over it, as the
+        # golden pictures show it; after a click the mouse stays over it, and
+        # Qt draws it hovered, as no golden picture shows it.
         press(*on_page(centre(BUTTON)))
         await_picture(page, viewport, golden(goldens, "formation_tick_7"), 10, "START pressed, the junction formed",
-                      outside=[BUTTON])
-        results.append("START pressed: the junction formed")
+                      outside=[] if by == "touch" else [BUTTON])
+        results.append(f"START pressed by {by}: the junction formed")
 
         # Tab to the scroll bar, 15 presses of the left arrow: -1,5 V. The
         # scroll bar now shows the keyboard's focus mark, which no golden
-        # picture of the window shows; everything else is the golden picture.
+        # picture of the window shows, and the button has lost the focus that
+        # the golden pictures show on it; everything else is the golden
+        # picture.
         page.key("Tab")
         for _ in range(15):
             page.key("ArrowLeft")
@@ -205,7 +209,9 @@ def lesson_by(dist, goldens, by):
         check(changed, "the current does not run at +0,8 V")
         results.append("the current runs")
 
-        # STOP tapped: the state before START, the button with the focus.
+        # STOP pressed: the state before START, the button with the focus,
+        # which it shows as the keyboard's since the keyboard moved it (Tab),
+        # as no golden picture shows it.
         press(*on_page(centre(BUTTON)))
         await_picture(page, viewport, golden(goldens, "stop_from_plus_0_8_V"), 5, "STOP pressed", outside=[BUTTON])
         results.append("STOP pressed: the state before START")
@@ -276,7 +282,7 @@ def fitting(dist, goldens):
         # A laptop of 1366 x 768 with the browser's bars, and a phone held
         # sideways at ratio 3.
         for viewport, ratio in (((1366, 641), 1), ((844, 390), 3)):
-            page = ENGINE(*viewport, ratio=ratio)
+            page = ENGINE(*viewport, ratio=ratio, touch=True)
             try:
                 page.open(server.url + "index.html?lang=cs")
                 page.wait_for_program()
@@ -299,6 +305,25 @@ def fitting(dist, goldens):
                       f"drawn over {drawn} on a page of {viewport}, expected {wanted} (scale {scale:.3f})")
                 results.append(f"page {viewport[0]} x {viewport[1]} at ratio {ratio}: drawn over "
                                f"{drawn[0]:.0f} x {drawn[1]:.0f} CSS pixels, scale {scale:.3f}")
+                # START tapped where the scaled button shows, where the
+                # engine's input has touch: once the finger lifts the button
+                # is drawn as with nothing over it, so a mouse that comes and
+                # goes in the white beside the window changes nothing of it.
+                if page.has_touch:
+                    corner = ((viewport[0] - CLIENT[0] * scale) / 2, (viewport[1] - CLIENT[1] * scale) / 2)
+                    at = [round((corner[i] + BUTTON[i] * scale) * ratio) for i in (0, 1)]
+                    button = (*at, round(BUTTON[2] * scale * ratio), round(BUTTON[3] * scale * ratio))
+                    untapped = canvas.crop((at[0], at[1], at[0] + button[2], at[1] + button[3])).tobytes()
+                    page.tap(corner[0] + centre(BUTTON)[0] * scale, corner[1] + centre(BUTTON)[1] * scale)
+                    deadline = time.monotonic() + 5
+                    while page.canvas(button)[2] == untapped:
+                        check(time.monotonic() < deadline, "the tap on START did not change the button")
+                    page.frames(4)
+                    tapped = page.canvas(button)[2]
+                    page.move_mouse(viewport[0] - 2, viewport[1] - 2)
+                    page.frames(4)
+                    check(page.canvas(button)[2] == tapped, "the button is drawn hovered after the finger lifted")
+                    results.append("START tapped: the button drawn as nothing were over it once the finger lifted")
                 results.append(no_request_left(page, server.url))
             finally:
                 page.close()
@@ -334,9 +359,8 @@ def language(dist, goldens):
 def accessibility(dist, goldens):
     results = []
     server = browser.Server(dist / "pn-prechod-web")
-    page = browser.Page(*CLIENT)
 
-    def tree():
+    def tree(page):
         """The page's accessibility tree as a screen reader gets it: for each
         node shown, its role, name, value and description. (The tree that
         the DevTools give leaves out a value's text.)"""
@@ -348,45 +372,108 @@ def accessibility(dist, goldens):
                                                         ("description", None))))
         return nodes
 
-    def await_in_tree(wanted, what):
+    def kind(node):
+        """The window has one button and one scroll bar, and one text box
+        that reads "Vnější napětí: ..."."""
+        return node[0] if node[0] != "textbox" else (node[0], str(node[2]).split(":")[0])
+
+    def await_in_tree(page, wanted, what):
+        """Until the tree holds the node, and no other of its kind."""
         deadline = time.monotonic() + 5
-        while wanted not in tree():
+        while True:
+            nodes = tree(page)
+            alike = [n for n in nodes if kind(n) == kind(wanted)]
+            if alike == [wanted]:
+                break
             if time.monotonic() > deadline:
-                raise Failed(f"{what}: {wanted} is not in the tree: {[n for n in tree() if n[1] or n[2]]}")
+                raise Failed(f"{what}: {wanted} is not in the tree once: {[n for n in nodes if n[1] or n[2]]}")
             time.sleep(0.1)
         results.append(f"{what}: {wanted}")
 
-    try:
-        page.open(server.url + "index.html?lang=cs")
-        page.wait_for_program()
-        # A screen reader's user first meets Qt's one button that switches the
-        # program's accessibility on.
-        before = {(role, name) for role, name, *_ in tree()}
+    def switch_on(page):
+        """A screen reader's user first meets Qt's one button that switches the
+        program's accessibility on, and presses it."""
+        before = {(role, name) for role, name, *_ in tree(page)}
         enable = [name for role, name in before if role == "button"]
         check(enable == ["Zapnout čtečku obrazovky"],
               f"no Czech button to switch the screen reader on; the tree: {sorted(map(str, before))}")
         check(("RootWebArea", "P-N přechod") in before, f"the page is not named P-N přechod: {sorted(map(str, before))}")
+        page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
+        return enable
+
+    def resize(page, width, height):
+        """The page turned to another size, and the window drawn at it."""
+        page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+        page.wait_for(f"(() => {{ const c = {browser.CANVAS}; return c.width === {width} && c.height === {height}; }})()",
+                      5, f"the window on a page of {width} x {height}")
+        page.frames()
+
+    page = browser.Page(*CLIENT)
+    try:
+        page.open(server.url + "index.html?lang=cs")
+        page.wait_for_program()
+        enable = switch_on(page)
         results.append(f"before it is switched on the page offers the button {enable}")
 
         # Switched on: the button, the scroll bar with its name, range and
         # spoken value, and the read-out.
-        page.evaluate("document.querySelector('#screen > div').shadowRoot.querySelector('button').click()")
-        await_in_tree(("button", "START", None, None), "the button")
-        await_in_tree(("scrollbar", "Vnější napětí", 0, "0,0 V"), "the scroll bar at 0,0 V")
+        await_in_tree(page, ("button", "START", None, None), "the button")
+        await_in_tree(page, ("scrollbar", "Vnější napětí", 0, "0,0 V"), "the scroll bar at 0,0 V")
         # The read-out named by its text, as on the desktop (the name's spaces
         # collapsed), its text the value.
-        await_in_tree(("textbox", "Vnější napětí: 0,0 V", "Vnější napětí:  0,0 V", None), "the read-out")
+        await_in_tree(page, ("textbox", "Vnější napětí: 0,0 V", "Vnější napětí:  0,0 V", None), "the read-out")
 
         # START, the formation, and the bar stepped by keys to -1,5 V: the
         # tree follows.
         page.click(*centre(BUTTON))
-        await_in_tree(("button", "STOP", None, None), "START clicked")
+        await_in_tree(page, ("button", "STOP", None, None), "START clicked")
         time.sleep(2.5)
         page.key("Tab")
         for _ in range(15):
             page.key("ArrowLeft")
-        await_in_tree(("scrollbar", "Vnější napětí", -1.5, "-1,5 V"), "the scroll bar at -1,5 V")
-        await_in_tree(("textbox", "Vnější napětí: -1,5 V", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
+        await_in_tree(page, ("scrollbar", "Vnější napětí", -1.5, "-1,5 V"), "the scroll bar at -1,5 V")
+        await_in_tree(page, ("textbox", "Vnější napětí: -1,5 V", "Vnější napětí: -1,5 V", None), "the read-out at -1,5 V")
+
+        # A tablet turned upright and a phone, where the window is scaled down
+        # to fit, and the tablet turned back: the same, wherever it is read.
+        def await_state(where, voltage, value):
+            await_in_tree(page, ("button", "STOP", None, None), f"{where}, the button")
+            await_in_tree(page, ("scrollbar", "Vnější napětí", value, f"{voltage} V"), f"{where}, the scroll bar")
+            await_in_tree(page, ("textbox", f"Vnější napětí: {voltage} V", f"Vnější napětí: {voltage} V", None),
+                          f"{where}, the read-out")
+
+        for width, height in ((768, 1024), (390, 844)):
+            resize(page, width, height)
+            await_state(f"{width} x {height}", "-1,5", -1.5)
+        # On the phone the bar goes on by a key: Home, a walk of 15 steps to
+        # -3,0 V, and its element described once.
+        page.evaluate("window.pnDescribed = 0; new MutationObserver(m => window.pnDescribed += m.length)"
+                      ".observe(document.querySelector('#screen > div').shadowRoot.querySelector('[role=scrollbar]"
+                      "[aria-label]'), {attributeFilter: ['aria-valuetext']})")
+        page.key("Home")
+        await_state("390 x 844, Home", "-3,0", -3)
+        described = page.evaluate("pnDescribed")
+        check(described == 1, f"the scroll bar's element described {described} times in one walk")
+        results.append("the walk of Home described the scroll bar's element once")
+        resize(page, 1024, 768)
+        await_state("1024 x 768", "-3,0", -3)
+        results.append(no_request_left(page, server.url))
+    finally:
+        page.close()
+
+    # A phone from the start: switched on, the same; START pressed as a
+    # screen reader presses it, on its element.
+    page = browser.Page(390, 844)
+    try:
+        page.open(server.url + "index.html?lang=cs")
+        page.wait_for_program()
+        switch_on(page)
+        await_in_tree(page, ("button", "START", None, None), "a phone, the button")
+        await_in_tree(page, ("scrollbar", "Vnější napětí", 0, "0,0 V"), "a phone, the scroll bar")
+        await_in_tree(page, ("textbox", "Vnější napětí: 0,0 V", "Vnější napětí:  0,0 V", None), "a phone, the read-out")
+        page.evaluate("[...document.querySelector('#screen > div').shadowRoot.querySelectorAll('button')]"
+                      ".find(b => b.textContent === 'START').click()")
+        await_in_tree(page, ("button", "STOP", None, None), "a phone, START pressed by the screen reader")
         results.append(no_request_left(page, server.url))
     finally:
         page.close()
