@@ -88,7 +88,10 @@ void describeScrollBars(const Form& form, emscripten::val screen)
 void describeLabels(const Form& form, emscripten::val screen)
 {
     const emscripten::val elements = screen.call<emscripten::val>("querySelectorAll", std::string("textarea"));
-    for (const Label* label : form.client()->findChildren<Label*>()) {
+    for (const QWidget* widget : form.client()->findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label)
+            continue;
         const std::string idEnd = "." + label->objectName().toStdString();
         for (int i = 0; i < elements["length"].as<int>(); ++i) {
             if (elements[i]["id"].call<bool>("endsWith", idEnd))
@@ -250,8 +253,11 @@ void nameScreenReaderButtons(const emscripten::val& onPress)
     const emscripten::val screen = qtScreen();
     if (screen.isNull())
         return;
+    // Qt's switches, not the elements of the program's own buttons beside
+    // them once a screen reader reads the window.
     const emscripten::val buttons = screen.call<emscripten::val>(
-        "querySelectorAll", std::string(".qt-window-a11y-container > button:not([data-named])"));
+        "querySelectorAll",
+        std::string(".qt-window-a11y-container > button.hidden-visually-read-by-screen-reader:not([data-named])"));
     const std::string caption = translated("BrowserPage", EnableScreenReader).toStdString();
     for (int i = 0; i < buttons["length"].as<int>(); ++i) {
         buttons[i].set("innerText", caption);
