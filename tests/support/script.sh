@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the test scripts share, for a script that sources this file:
 #
 #   kept=FOLDER   # optional: where the script keeps its screenshots and logs
@@ -19,7 +20,9 @@
 #
 # await STEP SECONDS NAME takes screenshots of $window into $kept/STEP.png
 # with $window_shot until it is the golden picture $golden/NAME.png by
-# $same_picture, and fails with the difference after SECONDS.
+# $same_picture, and fails with the difference after SECONDS. The caller
+# sets those five variables: window, kept, golden, window_shot and
+# same_picture.
 
 fail() {
   echo "FAIL: $*" >&2
@@ -57,6 +60,7 @@ has_caption() {
   return 1
 }
 
+# shellcheck disable=SC2154 # window, golden, window_shot, same_picture: the caller's
 await() {
   local step=$1 limit=$2 name=$3 out
   local deadline=$((SECONDS + limit))
