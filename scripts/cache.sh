@@ -149,6 +149,9 @@ SOURCES
     -o "Dir::Cache=$apt_dir"
     -o "Dir::Cache::Archives=$apt_dir/archives"
     -o "Debug::NoLocking=1"
+    # As root, apt downloads as its user _apt, which the Debian 13 root's
+    # namespace (scripts/debian13/in-root.sh, one user only) does not have.
+    -o "APT::Sandbox::User=root"
   )
   apt-get "${apt_options[@]}" -q update >&2 || return 1
   if ! apt-cache "${apt_options[@]}" showsrc --only-source "$package" 2>/dev/null \

@@ -61,10 +61,12 @@ ending_with_script mmdebstrap --mode=unshare --variant=minbase --dpkgopt=force-u
   "${hooks[@]}" "$release" "$cache/root.tar" "$registry" > "$cache/mmdebstrap.log" 2>&1 \
   || { log "mmdebstrap failed, see $cache/mmdebstrap.log"; tail -n 20 "$cache/mmdebstrap.log" >&2; exit 1; }
 
-# 2. Unpacked, as this user's, with a file for in-root.sh's name servers.
+# 2. Unpacked, as this user's, with the places where in-root.sh mounts /dev
+#    and the machine's name servers.
 mkdir "$root"
 tar -xf "$cache/root.tar" -C "$root" --no-same-owner
 rm "$cache/root.tar"
+mkdir "$root/dev"
 rm -f "$root/etc/resolv.conf"
 touch "$root/etc/resolv.conf"
 
