@@ -65,7 +65,11 @@ remove_cache_folder() {
   folder=$(realpath -m "$1")
   [ -e "$folder" ] || return 0
   while read -r _ _ _ _ mount_point _; do
-    mount_point=$(printf '%b' "$mount_point")
+    # The table writes a space, a tab, a line break and a backslash in octal.
+    mount_point=${mount_point//\\040/ }
+    mount_point=${mount_point//\\011/$'\t'}
+    mount_point=${mount_point//\\012/$'\n'}
+    mount_point=${mount_point//\\134/\\}
     case "$mount_point/" in
       "$folder"/*)
         echo "$mount_point is mounted inside $folder; unmount it, then run again" >&2
