@@ -18,8 +18,9 @@
 # repository and the cache belongs to the user who runs this script.
 #
 # This script becomes bwrap, which ends, and with it every process of the
-# command, on SIGTERM, SIGINT or SIGHUP, and also when the process that
-# started this script dies, however it dies.
+# command, on SIGTERM, SIGINT or SIGHUP to it or to the command's parent
+# process, and also when the process that started this script dies, however
+# it dies.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -52,4 +53,11 @@ environment=(HOME=/root LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sb
 for variable in "${environment[@]}"; do
   options+=(--setenv "${variable%%=*}" "${variable#*=}")
 done
-exec env --default-signal=INT,QUIT bwrap "${options[@]}" -- "$@"
+#    The command runs under a shell of the root that waits for it: that
+#    shell, unlike the namespace's first process (bwrap's), ends on
+#    SIGHUP, SIGINT or SIGTERM from outside, and with it the namespace.
+#    Its standard input goes to the command through another descriptor: the
+#    shell gives a command in the background /dev/null as its own.
+waiting='trap "exit 129" HUP; trap "exit 130" INT; trap "exit 143" TERM; exec 3<&0
+env --default-signal=INT,QUIT "$@" <&3 3<&- & wait $!'
+exec env --default-signal=INT,QUIT bwrap "${options[@]}" -- /bin/sh -c "$waiting" in-root "$@"

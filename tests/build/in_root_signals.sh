@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A command in a root (scripts/debian13/in-root.sh, here with this machine's
 # own / as the root) ends, with every process it started, whatever ends its
-# script: SIGTERM, SIGINT or SIGHUP to in-root.sh, the same to a script that
-# runs it as scripts/test.sh does (scripts/debian13/root.sh), and SIGKILL to
-# that script. The command writes two heartbeats into the cache, one from a
-# process in the background: after the signal, both stop.
+# script: SIGTERM, SIGINT or SIGHUP to in-root.sh, to the command's parent
+# process or to a script that runs it as scripts/test.sh does
+# (scripts/debian13/root.sh), and SIGKILL to that script. The command writes two heartbeats into the cache, one from a
+# process in the background: after the signal, both stop. Its input and
+# exit status pass through.
 # Usage: in_root_signals.sh IN_ROOT_SH
 set -uo pipefail
 in_root=$(realpath "$1")
@@ -20,6 +21,12 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 export PN_CACHE_DIR=$work/cache
 mkdir -p "$PN_CACHE_DIR"
 beats=$PN_CACHE_DIR
+
+# The command's standard input and exit status pass through.
+[ "$(echo given | bash "$in_root" / cat)" = given ] || fail "the command in the root does not read the input"
+bash "$in_root" / sh -c 'exit 3'
+status=$?
+[ "$status" = 3 ] || fail "the command's status 3 comes out as $status"
 
 # The command in the root: a heartbeat in the background, one in front.
 heartbeats="beat() { while :; do date +%s%N > $beats/\$1; sleep 0.05; done; }; beat background & beat foreground"
@@ -38,6 +45,15 @@ started_beating() {
   done
   return 1
 }
+# command_parent PID: the parent of the command that in-root.sh PID runs.
+command_parent() {
+  local pid=$1
+  while pid=$(ps -o pid= --ppid "$pid" | head -n 1 | tr -d ' ') && [ -n "$pid" ]; do
+    case "$(ps -o args= -p "$pid")" in
+      "sh -c beat()"*) ps -o ppid= -p "$pid" | tr -d ' '; return ;;
+    esac
+  done
+}
 # ended WHO PID: waits up to 5 s for PID to end.
 ended() {
   for _ in $(seq 1 50); do
@@ -52,12 +68,14 @@ ended() {
 while read -r who signal; do
   rm -f "$beats/background" "$beats/foreground"
   case "$who" in
-    in-root.sh) bash "$in_root" / sh -c "$heartbeats" & ;;
     caller) env --default-signal=INT bash "$work/caller.sh" & ;;
+    *) bash "$in_root" / sh -c "$heartbeats" & ;;
   esac
   running=$!
   started_beating || { fail "$who: the command in the root did not start"; kill -KILL "$running"; continue; }
-  kill "-$signal" "$running"
+  target=$running
+  [ "$who" = parent ] && target=$(command_parent "$running")
+  kill "-$signal" "$target"
   ended "$who after SIG$signal" "$running" || { kill -KILL "$running"; continue; }
   wait "$running" 2>/dev/null
   running=""
@@ -69,6 +87,9 @@ done <<'END'
 in-root.sh TERM
 in-root.sh INT
 in-root.sh HUP
+parent TERM
+parent INT
+parent HUP
 caller TERM
 caller INT
 caller HUP
