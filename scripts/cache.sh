@@ -100,10 +100,8 @@ restore_shared() {
   #    moves it into an existing folder of the name), so that a broken
   #    unpacking leaves no half folder under the key.
   unpacking=$(mktemp -d "$cache_root/.restoring.$key.XXXXXX")
-  if tar -xJf "$packed" -C "$unpacking" && [ -f "$unpacking/$key/complete" ] \
-      && remove_cache_folder "$cache_root/$key" && mv -T "$unpacking/$key" "$cache_root/$key"; then
-    :
-  else
+  if ! { tar -xJf "$packed" -C "$unpacking" && [ -f "$unpacking/$key/complete" ] \
+      && remove_cache_folder "$cache_root/$key" && mv -T "$unpacking/$key" "$cache_root/$key"; }; then
     echo "could not unpack $packed; building instead" >&2
   fi
   rm -rf "$unpacking"

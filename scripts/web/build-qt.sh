@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the static Qt for WebAssembly that the browser program links with,
 # once, into a cache folder outside the repository, and prints the installed
-# Qt's path. It runs inside the Debian 13 root (scripts/debian13/in-root.sh), whose
-# emscripten compiles it and whose own Qt of the same version gives the host
-# tools (moc, rcc, uic, lrelease).
+# Qt's path. It runs inside the Debian 13 root (scripts/debian13/in-root.sh),
+# whose emscripten compiles it and whose own Qt of the same version gives the
+# host tools (moc, rcc, uic, lrelease).
 #
 # The Qt is Debian 13's own qtbase source, of exactly the root's Qt version,
 # fetched with `apt-get source` through a private apt configuration
