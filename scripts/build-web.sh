@@ -18,11 +18,15 @@
 # after it, on this machine, with: ctest --test-dir BUILD_FOLDER
 #
 # The build runs in the Debian 13 root (scripts/debian13/), whose emscripten
-# and Qt 6.8 tools it needs. The first run makes that root and builds a
-# static Qt for WebAssembly into ~/.cache/pn-prechod (PN_CACHE_DIR), which
-# takes from a quarter of an hour to an hour; later runs reuse both.
+# and Qt 6.8 tools it needs, as the user who runs this script, who owns the build
+# folder; a SIGINT, SIGTERM or SIGHUP ends it with the build in the root.
+# The first run makes that root and builds a static Qt for WebAssembly into
+# ~/.cache/pn-prechod (PN_CACHE_DIR), which takes from a quarter of an hour
+# to an hour; later runs reuse both.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
+. "$repository/scripts/cache.sh"
+. "$repository/scripts/debian13/root.sh"
 build=$(realpath -m "${1:-$repository/build-web}")
 shift || true
 case "$build/" in
@@ -34,13 +38,15 @@ esac
 #    installs its own).
 bash "$repository/scripts/setup.sh" --browser
 
-# 2. The Debian 13 root, and the static Qt for WebAssembly built in it.
-root=$(bash "$repository/scripts/debian13/build-root.sh")
-in_root() {
-  bash "$repository/scripts/debian13/in-root.sh" "$root" env EMSDK=/usr/share/emscripten "$@"
-}
-(. "$repository/scripts/cache.sh" && restore_shared "$(in_root bash scripts/web/build-qt.sh --key)")
-qt=$(in_root bash scripts/web/build-qt.sh)
+# 2. The Debian 13 root, and the static Qt for WebAssembly built in it, in
+#    the cache's folder of its key (restored here, where the packed copies
+#    beside the repository can be seen).
+debian13_root
+build_qt=(bash "$debian13_scripts/in-root.sh" "$debian13" bash scripts/web/build-qt.sh)
+key=$("${build_qt[@]}" --key)
+(cache_lock "$key" && restore_shared "$key")
+printed_by qt "${build_qt[@]}"
+in_root() { in_debian13 env EMSDK=/usr/share/emscripten "$@"; }
 # A build folder configured against another Qt starts anew: CMake keeps the
 # paths of the Qt it found first.
 if [ -f "$build/CMakeCache.txt" ] && grep -o '/qt-wasm-[^/]*/qt/' "$build/CMakeCache.txt" | grep -qvxF "${qt%/}/"; then

@@ -1,32 +1,107 @@
+# shellcheck shell=bash
 # The cache of the toolchain scripts, which source this file:
 #
 #   . scripts/cache.sh
 #
 # sets cache_root, the folder outside the repository where finished
 # toolchains are kept (PN_CACHE_DIR, by default ~/.cache/pn-prechod), and
-# gives restore_shared. A finished folder has a file named complete.
+# gives the steps that every folder of it goes through:
+#
+#   if cache_take KEY [CHECK ...]; then   # the key's lock, then the folder:
+#     echo "$cache"; exit 0               #   complete, ready for use
+#   fi                                    #   or else empty, to be made
+#   ... make the folder's content in $cache ...
+#   cache_complete                        # marks it complete
+#
+# A folder without the file complete is a half-made one (of a run that was
+# killed or failed); it is never used, only removed and made anew.
 
 cache_root=${PN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pn-prechod}
+# The mount table that remove_cache_folder reads.
+mountinfo=/proc/self/mountinfo
 
-# restore_shared KEY: where the cache has no folder KEY yet and a packed copy
-# of it lies beside the repository, in ../shared/toolchains/KEY.tar.xz (as CI
-# has it), unpacks that copy into the cache. The caller then finds the folder
-# as if it had made it, or builds it as usual.
+# cache_lock KEY: waits until no other run holds KEY's lock, then holds it
+# until this shell ends, so that two runs never make or restore one folder at
+# once. The processes the shell starts inherit it.
+cache_lock() {
+  local lock
+  mkdir -p "$cache_root"
+  exec {lock}> "$cache_root/$1.lock"
+  flock "$lock"
+}
+
+# cache_take KEY [CHECK ...]: takes KEY's lock, restores the folder from a
+# packed copy (restore_shared) and sets cache to the folder's path. Returns 0
+# where the folder is complete and CHECK, a command, where given, succeeds;
+# otherwise removes what the folder holds and returns 1 with it empty (or
+# ends the script where it cannot).
+cache_take() {
+  local key=$1
+  shift
+  cache=$cache_root/$key
+  cache_lock "$key"
+  restore_shared "$key"
+  if [ -f "$cache/complete" ]; then
+    [ $# -eq 0 ] && return 0
+    "$@" && return 0
+    echo "$cache does not serve here ($*); making it anew" >&2
+  fi
+  remove_cache_folder "$cache" || exit 1
+  mkdir -p "$cache"
+  return 1
+}
+
+# cache_complete: marks the folder of the last cache_take complete.
+cache_complete() {
+  touch "$cache/complete"
+}
+
+# remove_cache_folder FOLDER: removes FOLDER, but never while the mount table
+# lists a mount under it (a file system mounted there by a killed run): rm
+# would walk into it and empty whatever is mounted. Then it names the mount
+# and fails.
+remove_cache_folder() {
+  local folder mount_point
+  folder=$(realpath -m "$1")
+  [ -e "$folder" ] || return 0
+  while read -r _ _ _ _ mount_point _; do
+    # The table writes a space, a tab, a line break and a backslash in octal.
+    mount_point=${mount_point//\\040/ }
+    mount_point=${mount_point//\\011/$'\t'}
+    mount_point=${mount_point//\\012/$'\n'}
+    mount_point=${mount_point//\\134/\\}
+    case "$mount_point/" in
+      "$folder"/*)
+        echo "$mount_point is mounted inside $folder; unmount it, then run again" >&2
+        return 1 ;;
+    esac
+  done < "$mountinfo"
+  rm -rf "$folder"
+}
+
+# restore_shared KEY: where the cache's folder KEY is not complete and a
+# packed copy of it lies beside the repository, in
+# ../shared/toolchains/KEY.tar.xz (as CI has it), unpacks that copy into the
+# cache. The caller then finds the folder as if it had made it, or builds it
+# as usual. Call it with KEY's lock held (cache_lock).
 restore_shared() {
   local key=$1 repository packed unpacking
   repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   packed=$(dirname "$repository")/shared/toolchains/$key.tar.xz
-  if [ -e "$cache_root/$key" ] || [ ! -f "$packed" ]; then
+  if [ -f "$cache_root/$key/complete" ] || [ ! -f "$packed" ]; then
     return 0
   fi
   echo "restoring $key from $packed" >&2
   mkdir -p "$cache_root"
-  # Unpacked beside the cache's folders and moved in whole, so that a broken
-  # unpacking leaves no half folder under the key.
-  unpacking=$(mktemp -d "$cache_root/.restoring.XXXXXX")
-  if tar -xJf "$packed" -C "$unpacking" && [ -d "$unpacking/$key" ]; then
-    mv "$unpacking/$key" "$cache_root/$key"
-  else
+  # 1. What a killed unpacking of this key left: no run unpacks it now, as
+  #    this one holds its lock.
+  rm -rf "$cache_root/.restoring.$key".*
+  # 2. Unpacked beside the cache's folders and moved in whole (mv -T never
+  #    moves it into an existing folder of the name), so that a broken
+  #    unpacking leaves no half folder under the key.
+  unpacking=$(mktemp -d "$cache_root/.restoring.$key.XXXXXX")
+  if ! { tar -xJf "$packed" -C "$unpacking" && [ -f "$unpacking/$key/complete" ] \
+      && remove_cache_folder "$cache_root/$key" && mv -T "$unpacking/$key" "$cache_root/$key"; }; then
     echo "could not unpack $packed; building instead" >&2
   fi
   rm -rf "$unpacking"
@@ -76,6 +151,9 @@ SOURCES
     -o "Dir::Cache=$apt_dir"
     -o "Dir::Cache::Archives=$apt_dir/archives"
     -o "Debug::NoLocking=1"
+    # As root, apt downloads as its user _apt, which the Debian 13 root's
+    # namespace (scripts/debian13/in-root.sh, one user only) does not have.
+    -o "APT::Sandbox::User=root"
   )
   apt-get "${apt_options[@]}" -q update >&2 || return 1
   if ! apt-cache "${apt_options[@]}" showsrc --only-source "$package" 2>/dev/null \

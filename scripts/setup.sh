@@ -108,9 +108,10 @@ browser=(
   chromium firefox-esr webkit2gtk-driver xvfb python3-websocket python3-pil
 )
 debian13=(
-  # debootstrap makes the root from Debian's packages, with the keyring that
-  # checks them
-  debootstrap debian-archive-keyring
+  # mmdebstrap makes the root from Debian's packages without root, in a user
+  # namespace (uidmap maps a normal user's subordinate ids into it), with the
+  # keyring that checks them; bubblewrap runs commands in the root
+  mmdebstrap uidmap debian-archive-keyring bubblewrap
 )
 
 for group in "$@"; do

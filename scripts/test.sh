@@ -7,7 +7,7 @@
 #   Debian 12 (this machine)  GCC, Release, Ninja          build/         every test
 #                             Clang with sanitizers, Ninja build-asan/    every test
 #   Debian 13 (a root made    GCC, Release, CMake's        build-debian13/
-#   by debootstrap, see       default generator (Make)                    every test
+#   by mmdebstrap, see        default generator (Make)                    every test
 #   scripts/debian13/)        Clang, Ninja                 build-debian13-clang/
 #                                                                         built only
 #   Windows (cross-built)     MinGW-w64, Ninja             build-windows/ its tests
@@ -20,9 +20,15 @@
 # Debian 13 in the GCC build and with Clang in the sanitizer build. Every
 # build compiles through ccache with its objects in the cache, so that a run
 # after the first compiles little.
+#
+# It runs as a normal user, who needs sudo for apt-get only (scripts/setup.sh)
+# and subordinate uid and gid ranges for the Debian 13 root (README), or as
+# root; the build folders belong to the user who runs it. A SIGINT, SIGTERM
+# or SIGHUP ends it with the commands it runs in the root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/cache.sh"
+. "$root/scripts/debian13/root.sh"
 
 stage() {
   local name=$1 start=$SECONDS
@@ -33,8 +39,7 @@ stage() {
 
 stage "set-up" bash "$root/scripts/setup.sh" --windows --debian13
 use_ccache
-debian13=$(bash "$root/scripts/debian13/build-root.sh")
-in_debian13() { bash "$root/scripts/debian13/in-root.sh" "$debian13" "$@"; }
+stage "Debian 13, the root" debian13_root
 
 stage "Debian 12, GCC" bash "$root/scripts/test-suite.sh" build \
   -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the static Qt for WebAssembly that the browser program links with,
 # once, into a cache folder outside the repository, and prints the installed
-# Qt's path. It runs inside the Debian 13 root (scripts/web/in-root.sh), whose
-# emscripten compiles it and whose own Qt of the same version gives the host
-# tools (moc, rcc, uic, lrelease).
+# Qt's path. It runs inside the Debian 13 root (scripts/debian13/in-root.sh),
+# whose emscripten compiles it and whose own Qt of the same version gives the
+# host tools (moc, rcc, uic, lrelease).
 #
 # The Qt is Debian 13's own qtbase source, of exactly the root's Qt version,
 # fetched with `apt-get source` through a private apt configuration
@@ -64,19 +64,11 @@ fi
 
 log() { echo "build-qt: $*" >&2; }
 
-mkdir -p "$cache_root"
-exec 9> "$cache_root/$key.lock"
-flock 9
-
-restore_shared "$key"
-if [ -f "$cache/complete" ]; then
+if cache_take "$key"; then
   echo "$prefix"
   exit 0
 fi
-
 log "building static Qt for WebAssembly into $cache (long: about 15-40 minutes)"
-rm -rf "$cache"
-mkdir -p "$cache"
 
 # 1. Fetch the source with Debian's patches applied (scripts/cache.sh).
 fetch_debian_source qt6-base "$qt_source_version" "$cache" patched || { log "no Qt source to build"; exit 1; }
@@ -100,10 +92,11 @@ mkdir -p "$build"
   || { log "configure failed, see $cache/configure.log"; tail -n 40 "$cache/configure.log" >&2; exit 1; }
 nice -n 10 cmake --build "$build" --parallel "$jobs" > "$cache/build.log" 2>&1 \
   || { log "build failed, see $cache/build.log"; tail -n 40 "$cache/build.log" >&2; exit 1; }
-cmake --install "$build" > "$cache/install.log" 2>&1
+cmake --install "$build" > "$cache/install.log" 2>&1 \
+  || { log "install failed, see $cache/install.log"; tail -n 40 "$cache/install.log" >&2; exit 1; }
 
 # 4. Keep only the installed Qt and the logs.
 rm -rf "$build" "$source_dir" "$cache/apt" "$cache"/qt6-base_*
-touch "$cache/complete"
+cache_complete
 log "done"
 echo "$prefix"

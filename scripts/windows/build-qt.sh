@@ -56,23 +56,13 @@ fi
 
 log() { echo "build-qt: $*" >&2; }
 
-mkdir -p "$cache_root"
-exec 9> "$cache_root/$key.lock"
-flock 9
-
-restore_shared "$key"
-if [ -f "$cache/complete" ] && ! grep -qF "\"$cache/toolchain-mingw64.cmake\"" "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"; then
-  log "$cache was built at another path; building anew"
-  rm -rf "$cache"
-fi
-if [ -f "$cache/complete" ]; then
+# A Qt built at another path (a packed copy) cannot serve here.
+built_here() { grep -qF "\"$cache/toolchain-mingw64.cmake\"" "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"; }
+if cache_take "$key" built_here; then
   echo "$prefix"
   exit 0
 fi
-
 log "building static Qt for Windows into $cache (long: about 15-60 minutes)"
-rm -rf "$cache"
-mkdir -p "$cache"
 
 # 1. Fetch the source.
 fetch_debian_source qt6-base "$qt_source_version" "$cache" || { log "no Qt source to build"; exit 1; }
@@ -81,10 +71,15 @@ source_dir=$(find "$cache" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 
 # 2. Debian's security fixes only: the patches named after a CVE. The
 #    packaging patches (paths, build flags of Debian's own packages) are left.
-(cd "$source_dir" && grep -iE '^[^#]*cve-' debian/patches/series | while read -r patch _; do
+#    A series without one is patched with none.
+security_patches=$(grep -iE '^[^#]*cve-' "$source_dir/debian/patches/series" || true)
+[ -n "$security_patches" ] || log "no security patch in Debian's series"
+while read -r patch _; do
+  [ -n "$patch" ] || continue
   log "patch $patch"
-  patch -p1 --forward --quiet < "debian/patches/$patch" >&2
-done)
+  patch -d "$source_dir" -p1 --forward --quiet < "$source_dir/debian/patches/$patch" >&2 \
+    || { log "patch $patch failed"; exit 1; }
+done <<< "$security_patches"
 
 # 3. The toolchain file, at a fixed path beside the installed Qt.
 cat > "$cache/toolchain-mingw64.cmake" <<EOF
@@ -116,6 +111,6 @@ cmake --install "$build" > "$cache/install.log" 2>&1 \
 
 # 5. Keep only the installed Qt, the toolchain file and the logs.
 rm -rf "$build" "$source_dir" "$cache/apt" "$cache"/qt6-base_*
-touch "$cache/complete"
+cache_complete
 log "done"
 echo "$prefix"

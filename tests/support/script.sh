@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the test scripts share, for a script that sources this file:
 #
 #   kept=FOLDER   # optional: where the script keeps its screenshots and logs
@@ -19,7 +20,9 @@
 #
 # await STEP SECONDS NAME takes screenshots of $window into $kept/STEP.png
 # with $window_shot until it is the golden picture $golden/NAME.png by
-# $same_picture, and fails with the difference after SECONDS.
+# $same_picture, and fails with the difference after SECONDS. The caller
+# sets those five variables: window, kept, golden, window_shot and
+# same_picture.
 #
 # press_in WINDOW KEY... gives WINDOW the keyboard and presses the keys, one
 # after another.
@@ -59,12 +62,14 @@ fail() {
   exit 1
 }
 
+# xdotool matches a caption as a regular expression in the locale's
+# characters: in UTF-8's, whatever locale the test runs in.
 find_window() {
   local seconds=$1 caption=$2 pid=${3:-} found
   local search=(--name "^${caption}\$")
   [ -z "$caption" ] && search=(--pid "$pid")
   for _ in $(seq 1 $((seconds * 10))); do
-    found=$(xdotool search --onlyvisible "${search[@]}" 2>/dev/null | head -n 1 || true)
+    found=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible "${search[@]}" 2>/dev/null | head -n 1 || true)
     [ -n "$found" ] && { echo "$found"; return 0; }
     [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && return 2
     sleep 0.1
@@ -75,7 +80,7 @@ find_window() {
 window_gone() {
   local seconds=$1 caption=$2
   for _ in $(seq 1 $((seconds * 10))); do
-    xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1 || return 0
+    LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   return 1
@@ -89,6 +94,7 @@ has_caption() {
   return 1
 }
 
+# shellcheck disable=SC2154 # window, golden, window_shot, same_picture: the caller's
 await() {
   local step=$1 limit=$2 name=$3 out
   local deadline=$((SECONDS + limit))

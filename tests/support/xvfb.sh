@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A fresh X server for a test script, which sources this file:
 #
 #   . tests/support/xvfb.sh; start_xvfb
@@ -19,6 +20,7 @@ start_xvfb() {
   [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 1280x800x24)
   exec {displayfd}<> <(:)
   Xvfb -displayfd "$displayfd" "${screens[@]}" -nolisten tcp -noreset >/dev/null 2>&1 &
+  # shellcheck disable=SC2034 # the sourcing script ends the server
   xvfb=$!
   read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
   exec {displayfd}>&-

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Windows desktop for one test, sourced by the tests under Wine:
 #
 #   . wine_session.sh; start_wine_session
