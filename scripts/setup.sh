@@ -106,7 +106,13 @@ browser=(
   # WebKitGTK through its WebDriver, in an Xvfb of its own; a WebSocket
   # client and an image library for the tests
   chromium firefox-esr webkit2gtk-driver xvfb python3-websocket python3-pil
+  # Node.js, which runs the web's own audits of the page (Lighthouse and
+  # axe-core, from the npm registry: tests/web/audit/)
+  nodejs
 )
+# npm beside Node.js, where no npm is found: a Node.js of another source
+# brings its own, which Debian's npm would replace.
+command -v npm >/dev/null || browser+=(npm)
 debian13=(
   # mmdebstrap makes the root from Debian's packages without root, in a user
   # namespace (uidmap maps a normal user's subordinate ids into it), with the
