@@ -11,9 +11,10 @@
   cpu            a measurement for docs/performance.md, not among the
                  tests (its figures vary too much from run to run to bear a
                  bound): the CPU share of the page while the current runs
-                 at +0,8 V, that of a page that changes a square of a canvas
-                 of the same size as often (the browser's own cost of a
-                 frame), and the difference, with no DevTools page domain on.
+                 at +0,8 V and that of a page that changes a square of a
+                 canvas of the same size as often (the browser's own cost of
+                 a frame), 20 s each, alternating, three rounds, and their
+                 ratio, with no DevTools page domain on.
   fitting        the page on a laptop's and a phone's viewport: the window
                  scaled down uniformly to fit, centred on white, at the
                  device's pixel ratio; START tapped, and the button drawn as
@@ -238,14 +239,14 @@ def cpu(dist, goldens):
     viewport = (1280, 720)
     offset = ((viewport[0] - CLIENT[0]) // 2, (viewport[1] - CLIENT[1]) // 2)
 
-    def share(folder, path, prepare):
-        """Chromium's CPU share over 10 s with the page at `path` prepared."""
+    def share(folder, path, prepare, seconds=20):
+        """Chromium's CPU share over the seconds with the page at `path` prepared."""
         server = browser.Server(folder)
         page = browser.Page(*viewport, tools=False)
         try:
             page.open(server.url + path)
             prepare(page)
-            return browser.cpu_shares([page], 10)[0]
+            return browser.cpu_shares([page], seconds)[0]
         finally:
             page.close()
             server.close()
@@ -265,14 +266,20 @@ def cpu(dist, goldens):
         while page.canvas(circuit)[2] == shown:
             check(time.monotonic() < deadline, "the current does not run at +0,8 V after End")
 
+    # Three rounds of the reference page and the program, 20 s each,
+    # alternating, so that both meet the same load of a shared machine.
+    results, references, programs = [], [], []
     with tempfile.TemporaryDirectory(prefix="pn-reference-page-") as folder:
         pathlib.Path(folder, "index.html").write_text(REFERENCE_PAGE)
-        reference = share(pathlib.Path(folder), "index.html", lambda page: time.sleep(2))
-    program = share(dist / "pn-prechod-web", "index.html?lang=cs", current_at_0_8_V)
-    own = program - reference
-    return [f"CPU while the current runs at +0,8 V: {program * 100:.1f} % of a core",
-            f"CPU of a page that changes a square of its canvas as often: {reference * 100:.1f} % of a core",
-            f"the program's own share: {own * 100:.1f} % of a core"]
+        for round_ in range(1, 4):
+            references.append(share(pathlib.Path(folder), "index.html", lambda page: time.sleep(2)))
+            programs.append(share(dist / "pn-prechod-web", "index.html?lang=cs", current_at_0_8_V))
+            results.append(f"round {round_}: the program at +0,8 V {programs[-1] * 100:.1f} % of a core, "
+                           f"the page that changes a square of its canvas as often {references[-1] * 100:.1f} %")
+    program, reference = sum(programs) / 3, sum(references) / 3
+    results.append(f"mean: the program {program * 100:.1f} %, the reference {reference * 100:.1f} %, "
+                   f"ratio {program / reference:.2f}")
+    return results
 
 
 def fitting(dist, goldens):
