@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,9 +142,10 @@ TEST_F(FullScreenViewTest, ATapLeavesTheButtonUnhoveredAMouseOverItLightsItUp)
     QWindow* window = form->windowHandle();
     const QPoint button = form->scalingView()->viewport()->mapTo(
         form.get(), onView(form->Button1, form->Button1->rect().center()));
-    QPointingDevice* finger = QTest::createTouchDevice();
-    QTest::touchEvent(window, finger).press(0, button, window);
-    QTest::touchEvent(window, finger).release(0, button, window);
+    // A touch screen of the test's own, gone with the test.
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    QTest::touchEvent(window, finger.get()).press(0, button, window);
+    QTest::touchEvent(window, finger.get()).release(0, button, window);
     QApplication::processEvents();
     ASSERT_EQ(form->State.Started, 1) << "the tap pressed START";
     EXPECT_FALSE(form->Button1->underMouse());

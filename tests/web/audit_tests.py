@@ -27,7 +27,8 @@ import tempfile
 import time
 
 import browser
-from page_tests import CLIENT, Failed, check, no_request_left
+import scenario
+from page_tests import CLIENT, check, no_request_left
 
 HERE = pathlib.Path(__file__).resolve().parent
 CATEGORIES = {"accessibility": 100, "best-practices": 100, "seo": 100}
@@ -135,18 +136,5 @@ def axe(dist):
 SCENARIOS = {"lighthouse": lighthouse, "axe": axe}
 
 
-def main():
-    scenario, dist = sys.argv[1], pathlib.Path(sys.argv[2])
-    try:
-        for line in SCENARIOS[scenario](dist):
-            print("ok  ", line)
-    except Failed as failure:
-        print(f"FAIL {scenario}: {failure}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(scenario.run(SCENARIOS))

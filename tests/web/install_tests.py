@@ -35,7 +35,8 @@ import zipfile
 from PIL import Image  # Debian: python3-pil
 
 import browser
-from page_tests import BUTTON, CLIENT, Failed, await_picture, centre, check, golden, no_request_left
+import scenario
+from page_tests import BUTTON, CLIENT, await_picture, centre, check, golden, no_request_left
 
 FOLDER = "pn-prechod-web"
 MAKE_SERVICE_WORKER = pathlib.Path(__file__).resolve().parents[2] / "web" / "make_service_worker.py"
@@ -336,18 +337,5 @@ def single(dist, goldens):
 SCENARIOS = {"manifest": manifest, "offline": offline, "update": update, "single": single}
 
 
-def main():
-    scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    try:
-        for line in SCENARIOS[scenario](dist, goldens):
-            print("ok  ", line)
-    except Failed as failure:
-        print(f"FAIL {scenario}: {failure}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(scenario.run(SCENARIOS))

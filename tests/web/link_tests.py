@@ -17,7 +17,6 @@ tick of the formation or the current comes between the state the address
 names and the picture of it: the program's own posted events run when the
 test lets them (browser.Page.settle).
 """
-import pathlib
 import sys
 import time
 
@@ -25,6 +24,8 @@ from PIL import Image  # Debian: python3-pil
 
 import browser
 import golden_pictures
+import scenario
+from page_tests import check, golden, no_request_left
 
 CLIENT = golden_pictures.CLIENT
 AWAY = golden_pictures.AWAY
@@ -34,19 +35,6 @@ AWAY = golden_pictures.AWAY
 CLIPBOARD = r"""
 navigator.clipboard.writeText = text => { window.pnCopied = text; return Promise.resolve(); };
 """
-
-
-class Failed(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failed(what)
-
-
-def golden(folder, name):
-    return Image.open(folder / f"{name}.png").convert("RGB")
 
 
 def shown(page):
@@ -88,12 +76,6 @@ def differing(picture, wanted):
     a, b = picture.load(), wanted.load()
     count = sum(a[x, y] != b[x, y] for y in range(picture.height) for x in range(picture.width))
     return f"{count} pixels differ"
-
-
-def no_request_left(page, allowed):
-    outside = [url for url in page.requests if not url.startswith((allowed, "data:", "blob:"))]
-    check(not outside, f"requests outside {allowed}: {outside}")
-    return f"all {len(page.requests)} requests went to {allowed}"
 
 
 def opened(dist, goldens):
@@ -210,18 +192,5 @@ def copied(dist, goldens):
 SCENARIOS = {"opened": opened, "bad": bad, "copied": copied}
 
 
-def main():
-    scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    try:
-        for line in SCENARIOS[scenario](dist, goldens):
-            print("ok  ", line)
-    except Failed as failure:
-        print(f"FAIL {scenario}: {failure}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(scenario.run(SCENARIOS))

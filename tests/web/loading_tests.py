@@ -28,7 +28,8 @@ import time
 from PIL import Image  # Debian: python3-pil
 
 import browser
-from page_tests import (BUTTON, CLIENT, CONTROL_PANEL, MAXIMUM, MINIMUM, SCROLL_BAR, Failed, await_picture, centre,
+import scenario
+from page_tests import (BUTTON, CLIENT, CONTROL_PANEL, MAXIMUM, MINIMUM, SCROLL_BAR, await_picture, centre,
                         check, golden, no_request_left)
 
 MODULE = "pn-prechod.wasm"
@@ -303,18 +304,5 @@ def audits(dist, goldens):
 SCENARIOS = {"loading": loading, "failure": failure, "zoom": zoom, "audits": audits}
 
 
-def main():
-    scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    try:
-        for line in SCENARIOS[scenario](dist, goldens):
-            print("ok  ", line)
-    except Failed as failed:
-        print(f"FAIL {scenario}: {failed}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(scenario.run(SCENARIOS))

@@ -51,6 +51,8 @@ import zipfile
 from PIL import Image  # Debian: python3-pil
 
 import browser
+import scenario
+from scenario import Failed, check
 
 CLIENT = (903, 615)
 # The window's components, in client pixels: (left, top, width, height).
@@ -62,15 +64,6 @@ CIRCUIT_PANEL = (24, 440, 217, 161)
 MINIMUM, MAXIMUM = -30, 8
 # The engine of the scenarios that run in every engine (main sets it).
 ENGINE = browser.Page
-
-
-class Failed(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failed(what)
 
 
 def centre(rect):
@@ -553,21 +546,12 @@ EVERY_ENGINE = {"lesson", "fitting", "language", "zip", "file"}
 
 def main():
     global ENGINE
-    scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     engine = sys.argv[4] if len(sys.argv) > 4 else "chromium"
-    if engine != "chromium" and scenario not in EVERY_ENGINE:
-        print(f"page_tests.py: {scenario} runs in Chromium alone")
+    if engine != "chromium" and sys.argv[1] not in EVERY_ENGINE:
+        print(f"page_tests.py: {sys.argv[1]} runs in Chromium alone")
         return 2
     ENGINE = browser.ENGINES[engine]
-    try:
-        for line in SCENARIOS[scenario](dist, goldens):
-            print("ok  ", line)
-    except Failed as failure:
-        print(f"FAIL {scenario}: {failure}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+    return scenario.run(SCENARIOS, sys.argv[1:4])
 
 
 if __name__ == "__main__":

@@ -14,12 +14,14 @@ where SCENARIO is zoom110 or zoom90.
 import base64
 import io
 import math
-import pathlib
 import sys
 
 from PIL import Image  # Debian: python3-pil
 
 import browser
+import scenario
+from page_tests import no_request_left
+from scenario import Failed
 
 CLIENT = (903, 615)
 # A laptop's page under the browser's bars: at 110 % it is 1502,6 x 705,1
@@ -44,10 +46,6 @@ LINES = [
     ("concentration chart, left of the frame", False, 628, 396 + 10, 396 + 40, BLACK),
     ("concentration chart, right of the frame", False, 628 + 240, 396 + 40, 396 + 100, BLACK),
 ]
-
-
-class Failed(Exception):
-    pass
 
 
 def corner(free, ratio):
@@ -115,8 +113,7 @@ def blurred_lines(image, left, top, ratio):
     return faults
 
 
-def zoomed(scenario, dist):
-    ratio = RATIOS[scenario]
+def zoomed(ratio, dist):
     server = browser.Server(dist / "pn-prechod-web")
     page = browser.Page(*VIEWPORT, ratio=ratio)
     results = []
@@ -161,29 +158,15 @@ def zoomed(scenario, dist):
             raise Failed("as the browser shows it: " + "; ".join(faults))
         results.append("as the browser shows it, the same lines crisp")
 
-        outside = [url for url in page.requests if not url.startswith((server.url, "data:", "blob:"))]
-        if outside:
-            raise Failed(f"requests outside {server.url}: {outside}")
-        results.append(f"all {len(page.requests)} requests went to {server.url}")
+        results.append(no_request_left(page, server.url))
     finally:
         page.close()
         server.close()
     return results
 
 
-def main():
-
-    scenario, dist = sys.argv[1], pathlib.Path(sys.argv[2])
-    try:
-        for line in zoomed(scenario, dist):
-            print("ok  ", line)
-    except Failed as failure:
-        print(f"FAIL {scenario}: {failure}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+SCENARIOS = {name: (lambda dist, *, ratio=ratio: zoomed(ratio, dist)) for name, ratio in RATIOS.items()}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(scenario.run(SCENARIOS))

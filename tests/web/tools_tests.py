@@ -32,8 +32,9 @@ import time
 from PIL import Image  # Debian: python3-pil
 
 import browser
+import scenario
 import golden_pictures
-from page_tests import CLIENT, Failed, check, golden, no_request_left, same
+from page_tests import CLIENT, check, golden, no_request_left, same
 
 # Every keydown that reaches the page, seen before the program's own
 # handlers; whether the program kept it from the browser is read afterwards.
@@ -290,18 +291,5 @@ def help_window(dist, goldens):
 SCENARIOS = {"pictures": pictures, "pause": pause, "help": help_window}
 
 
-def main():
-    scenario, dist, goldens = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    try:
-        for line in SCENARIOS[scenario](dist, goldens):
-            print("ok  ", line)
-    except Failed as failure:
-        print(f"FAIL {scenario}: {failure}")
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(scenario.run(SCENARIOS))

@@ -30,7 +30,11 @@ QStringList shown(const TForm1& form)
                           .arg(state.ScrollPosition),
                       form.Button1->caption(), form.Label1->caption(),
                       QStringLiteral("bar %1 %2").arg(form.ScrollBar1->position()).arg(form.ScrollBar1->isEnabled())};
-    for (const Picture* picture : form.client()->findChildren<Picture*>()) {
+    // Picture has no meta-object of its own: the widgets, cast one by one.
+    for (const QWidget* widget : form.client()->findChildren<QWidget*>()) {
+        const auto* picture = dynamic_cast<const Picture*>(widget);
+        if (!picture)
+            continue;
         words << (picture->visible() ? QStringLiteral("%1 at %2,%3").arg(picture->objectName())
                                                                     .arg(picture->left())
                                                                     .arg(picture->top())
