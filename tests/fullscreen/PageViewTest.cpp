@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <QTest>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -197,6 +198,11 @@ TEST_F(PageViewTest, PutsTheClientAreaOnAWholeDevicePixelAtEveryZoom)
                                         << zoom.page.height());
         // A zoom changes the page's size in its pixels with the ratio.
         QHighDpiScaling::setScreenFactor(screen, zoom.ratio);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Qt 6.6 and later keep a window's ratio until they are told it changed.
+        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(
+            form->windowHandle());
+#endif
         form->setGeometry(QRect(QPoint(), zoom.page + QSize(1, 1)));
         form->setGeometry(QRect(QPoint(), zoom.page));
         QApplication::processEvents();

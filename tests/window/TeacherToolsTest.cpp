@@ -317,7 +317,13 @@ TEST_F(TeacherToolsTest, ARightClickAnywhereOpensTheContextMenu)
     QApplication::sendEvent(form->PaintBox1, &event);
     QMenu* menu = ShownMenu();
     ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
+    // The pointer moved onto the first command, as a hand moves it (a menu
+    // takes no click from a pointer that has not moved since it opened), and
+    // clicked there.
+    const QPoint first = menu->actionGeometry(menu->actions().at(0)).center();
+    for (int step = 8; step >= 0; --step)
+        QTest::mouseMove(menu, first + QPoint(step, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, first);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1806, 1230));
 }
