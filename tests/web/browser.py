@@ -166,6 +166,14 @@ class Server:
                 path = pathlib.Path(self.translate_path(self.path))
                 if path.is_dir():
                     path = path / "index.html"
+                # Pages with scripts put in are no longer the folder's files,
+                # which the page's service worker checks against their hashes:
+                # it could never install, and would fetch the whole folder
+                # again at each visit, beside the page's own loading. Such a
+                # server has no worker to offer.
+                if server.scripts and path.name == "service-worker.js":
+                    self.send_error(404)
+                    return None
                 if not (server.scripts and path.suffix == ".html" and path.is_file()):
                     return super().send_head()
                 page = path.read_bytes()
