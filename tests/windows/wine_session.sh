@@ -10,7 +10,8 @@
 # folder, and the prefix has no fonts in its Fonts folder, so no face of the
 # program's (Liberation, DejaVu) can come from anywhere but the program.
 #
-# Sets: session (the folder), DISPLAY, WINEPREFIX; fail MESSAGE ends the test.
+# Sets: session (the folder), DISPLAY, WINEPREFIX, LC_ALL; fail MESSAGE ends the
+# test.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 session=""
@@ -25,6 +26,11 @@ end_wine_session() {
 start_wine_session() {
   trap end_wine_session EXIT
   session=$(mktemp -d)
+  # One locale for Wine whatever the test's own: UTF-8's, in which Wine
+  # keeps the Czech letters of the captions (in the C locale it writes them
+  # as question marks, and no window of the program is found by its caption).
+  export LC_ALL=C.UTF-8
+  unset LANGUAGE
 
   start_xvfb
 
