@@ -95,6 +95,20 @@ FAKE_CLOCK = r"""
 })();
 """
 
+# The page's console messages and uncaught errors, kept in the page for an
+# engine whose protocol reports neither (classic WebDriver).
+CONSOLE_WATCH = r"""
+(() => {
+  const kept = window.pnConsole = [];
+  for (const level of ["error", "warn", "log"]) {
+    const write = console[level].bind(console);
+    console[level] = (...args) => { kept.push(`${level}: ${args.map(String).join(" ")}`); write(...args); };
+  }
+  addEventListener("error", event => kept.push(`exception: ${event.message} ${event.error?.stack ?? ""}`));
+  addEventListener("unhandledrejection", event => kept.push(`unhandled rejection: ${event.reason?.stack ?? event.reason}`));
+})();
+"""
+
 # Whether the program's canvas shows a drawn pixel on its middle row: its
 # first frame has been drawn.
 DRAWN = r"""
@@ -682,8 +696,8 @@ class WebKit(Engine):
     """One WebKitGTK MiniBrowser in an Xvfb of its own, driven through
     WebKitWebDriver (W3C WebDriver over HTTP). Classic WebDriver has no
     script before the page's own and no network events: the server puts the
-    page's clock, the watch for the first frame and the browser's languages
-    into the page it serves, and the page's requests cannot be recorded
+    page's clock, the watch for the first frame, a watch of the console and
+    the browser's languages into the page it serves, and the page's requests cannot be recorded
     (`requests` is None). WebKitGTK's driver has no touch: a pointer of type
     "touch" acts as the mouse. The device pixel ratio is GTK's scale of the
     windows, a whole number."""
@@ -695,7 +709,8 @@ class WebKit(Engine):
             raise ValueError("WebKitGTK scales its windows by whole numbers alone")
         self.ratio = int(ratio)
         self.home = tempfile.mkdtemp(prefix="pn-webkit-")
-        self.served_scripts = ([languages_script(languages)] if languages else []) + [FAKE_CLOCK, FIRST_FRAME_WATCH]
+        self.served_scripts = ([languages_script(languages)] if languages else []) + [CONSOLE_WATCH, FAKE_CLOCK,
+                                                                                      FIRST_FRAME_WATCH]
         self.xvfb = self.driver = None
         self.session = None
         try:
@@ -760,6 +775,15 @@ class WebKit(Engine):
 
     def _in_session(self, path):
         return f"/session/{self.session}{path}"
+
+    @property
+    def console(self):
+        """What the page wrote to its console and the errors it did not
+        catch, as far as the page answers."""
+        try:
+            return self.evaluate_within("window.pnConsole ?? []", 10)
+        except RuntimeError as error:
+            return [f"(the page's console cannot be read: {error})"]
 
     def call(self, method, path, body=None, timeout=60):
         """The driver's answer; its errors, and no answer within `timeout`
