@@ -29,8 +29,10 @@ void PaintBox::uncovered(const QRect& area)
 {
     if (!isVisible())
         return;
+    // An area inside one already noted adds nothing (a picture moving within
+    // a band marked before it moved).
     const QRect part = area.intersected(geometry()).translated(-pos());
-    if (!part.isEmpty() && std::ranges::find(uncovered_, part) == uncovered_.end())
+    if (!part.isEmpty() && std::ranges::none_of(uncovered_, [&](const QRect& noted) { return noted.contains(part); }))
         uncovered_.push_back(part);
 }
 

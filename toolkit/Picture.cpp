@@ -87,6 +87,20 @@ void Picture::hideEvent(QHideEvent* event)
         uncover(geometry());
 }
 
+void Picture::aboutToMoveSideways(std::span<Picture* const> pictures, int step)
+{
+    QRect band;
+    for (const Picture* picture : pictures) {
+        if (picture->isVisible())
+            band |= picture->geometry().adjusted(-step, 0, step, 0);
+    }
+    if (band.isEmpty())
+        return;
+    Picture* first = pictures.front();
+    first->parentWidget()->update(band);
+    first->uncover(band);
+}
+
 void Picture::uncover(const QRect& area)
 {
     // Before the window is on the screen it is painted whole when it shows.

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class PaintBox;
@@ -25,6 +26,14 @@ public:
     // is drawn at: a picture that is hidden, or lies outside its parent, costs
     // nothing until it shows.
     void setPicture(std::function<QImage(qreal ratio)> load, bool transparent);
+
+    // Before shown pictures of one parent each move up to `step` pixels
+    // sideways: marks the band they then cover for one repaint. Qt's notes of
+    // each move then fall into an area it repaints anyway, and it paints one
+    // band instead of the many pieces that the moves leave and enter, in which
+    // every picture beneath and around would be cut up. What is painted
+    // again unchanged looks as it did.
+    static void aboutToMoveSideways(std::span<Picture* const> pictures, int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
