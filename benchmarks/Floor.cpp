@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <iterator>
+
 namespace {
 
 // A widget that paints one image at its top-left corner, nothing else: a
@@ -84,10 +86,13 @@ constexpr StripWire stripWires[] = {
     {{63, 3}, 131, 33, -1},  {{3, 112}, 14, 30, -1}, {{3, 108}, 174, 13, +1},
 };
 
-// The carriers' runs, as the simulation's: electrons on their level from
-// column 800 left to 360, holes on theirs from 20 right to 460, 4 pixels a tick.
-constexpr int carriersPerRun = 9;
+// The carriers' runs, as the simulation's: electrons from column 800 left
+// to 360, holes from 20 right to 460, 4 pixels a tick, 48 pixels apart. Each
+// keeps the top that the simulation's carriers have near its start place at
+// +0,8 V, where the bands bend by a pixel or two: the rows are not straight.
 constexpr int carrierSpacing = 48;
+constexpr int electronTops[] = {97, 97, 97, 97, 97, 97, 98, 98, 99}; // from column 800 leftwards
+constexpr int holeTops[] = {228, 228, 228, 228, 228, 228, 227, 227, 225}; // from column 20 rightwards
 
 } // namespace
 
@@ -118,11 +123,13 @@ FloorCurrent::FloorCurrent()
     QWidget* diagram = whiteArea(this, QRect(35, 16, 833, 329));
     const QImage electron = carrierImage(Qt::blue);
     const QImage hole = carrierImage(Qt::white);
-    for (int i = 0; i < carriersPerRun; ++i) {
-        const int electronLeft = 800 - i * carrierSpacing;
-        carriers_.push_back({new Sprite(diagram, QRect(electronLeft, 100, 17, 17), electron), -4, 800, 360, false});
-        const int holeLeft = 20 + i * carrierSpacing;
-        carriers_.push_back({new Sprite(diagram, QRect(holeLeft, 225, 17, 17), hole), +4, 20, 460, false});
+    for (int i = 0; i < int(std::size(electronTops)); ++i) {
+        const QRect place(800 - i * carrierSpacing, electronTops[i], 17, 17);
+        carriers_.push_back({new Sprite(diagram, place, electron), -4, 800, 360, false});
+    }
+    for (int i = 0; i < int(std::size(holeTops)); ++i) {
+        const QRect place(20 + i * carrierSpacing, holeTops[i], 17, 17);
+        carriers_.push_back({new Sprite(diagram, place, hole), +4, 20, 460, false});
     }
 
     QWidget* circuit = whiteArea(this, QRect(24, 440, 217, 161));
