@@ -97,11 +97,11 @@ void Picture::aboutToMoveSideways(std::span<Picture* const> pictures, int step)
     if (band.isEmpty())
         return;
     Picture* first = pictures.front();
+    first->uncover(band, Uncovered::Band);
     first->parentWidget()->update(band);
-    first->uncover(band);
 }
 
-void Picture::uncover(const QRect& area)
+void Picture::uncover(const QRect& area, Uncovered what)
 {
     // Before the window is on the screen it is painted whole when it shows.
     if (!parentWidget()->isVisible() || !window()->testAttribute(Qt::WA_Mapped))
@@ -119,7 +119,9 @@ void Picture::uncover(const QRect& area)
         }
     }
     for (const QPointer<PaintBox>& box : paintBoxes_) {
-        if (box)
+        if (box && what == Uncovered::Band)
+            box->uncoveredBand(area);
+        else if (box)
             box->uncovered(area);
     }
 }

@@ -47,8 +47,10 @@ private:
     // inside the rectangle with the key colour left out.
     const QImage& shown(qreal ratio);
     // Tells the paint boxes beside this picture that it uncovered an area of
-    // the parent, which the parent repaints.
-    void uncover(const QRect& area);
+    // the parent, which the parent repaints: an area it left or entered, or
+    // a band that it and others are about to move in.
+    enum class Uncovered { Area, Band };
+    void uncover(const QRect& area, Uncovered what = Uncovered::Area);
 
     std::function<QImage(qreal)> load_;
     bool transparent_ = false;
