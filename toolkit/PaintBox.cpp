@@ -39,8 +39,9 @@ void PaintBox::uncovered(const QRect& area)
 void PaintBox::uncoveredBand(const QRect& band)
 {
     uncovered(band);
-    if (isVisible())
-        bands_.push_back(band.intersected(geometry()).translated(-pos()));
+    const QRect part = band.intersected(geometry()).translated(-pos());
+    if (isVisible() && !part.isEmpty())
+        bands_.push_back(part);
 }
 
 namespace {

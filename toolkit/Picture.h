@@ -28,11 +28,11 @@ public:
     void setPicture(std::function<QImage(qreal ratio)> load, bool transparent);
 
     // Before shown pictures of one parent each move up to `step` pixels
-    // sideways: marks the band they then cover for one repaint. Qt's notes of
-    // each move then fall into an area it repaints anyway, and it paints one
-    // band instead of the many pieces that the moves leave and enter, in which
-    // every picture beneath and around would be cut up. What is painted
-    // again unchanged looks as it did.
+    // sideways: marks the band they then cover for one repaint. Qt then
+    // paints the parent and what lies in it in that one band instead of in
+    // the many pieces that the moves leave and enter (pictures on rows a
+    // pixel apart cut every piece in two). What is painted again unchanged
+    // looks as it did.
     static void aboutToMoveSideways(std::span<Picture* const> pictures, int step);
 
 protected:
