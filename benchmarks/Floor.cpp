@@ -118,7 +118,6 @@ FloorCurrent::FloorCurrent()
     setWindowTitle("Floor");
     move(57, 20);
     resize(903, 615);
-    addFloorControls(*this);
 
     QWidget* diagram = whiteArea(this, QRect(35, 16, 833, 329));
     const QImage electron = carrierImage(Qt::blue);
@@ -139,6 +138,9 @@ FloorCurrent::FloorCurrent()
         auto* strip = new Sprite(circuit, QRect(at, wire.size), stripImage(wire.size));
         strips_.push_back({strip, 2 * wire.direction, wire.origin, 0, vertical});
     }
+
+    // Last, so that they lie above the white areas, as the program's do.
+    addFloorControls(*this);
 }
 
 void FloorCurrent::tick()
