@@ -4,6 +4,7 @@
 // loop would deliver it.
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
+#include "benchmarks/Floor.h"
 #include "toolkit/Application.h"
 #include "fonts/FontConfiguration.h"
 #include "toolkit/ScrollBar.h"
@@ -165,6 +166,28 @@ void BM_Timer1TimerAt0_8VFullScreen(benchmark::State& state)
         currentTickWithRepaint(*form);
 }
 
+[[gnu::noinline]] void floorTickWithRepaint(FloorCurrent& floor)
+{
+    floor.tick();
+    paintPending();
+}
+
+// The floor of a current tick: a plain Qt window that moves as many pictures
+// of the same sizes as far (benchmarks/Floor.h), with Qt's repaint of them.
+void BM_FloorCurrentTick(benchmark::State& state)
+{
+    FloorCurrent floor;
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    floor.tick();
+    paintPending();
+    for (auto _ : state)
+        floorTickWithRepaint(floor);
+}
+
 [[gnu::noinline]] void formationTickWithRepaint(TForm1& form)
 {
     form.Timer2Timer();
@@ -208,6 +231,7 @@ BENCHMARK(BM_HomeJump)->Unit(benchmark::kMillisecond)->Apply(withSpread);
 BENCHMARK(BM_EndJump)->Unit(benchmark::kMillisecond)->Apply(withSpread);
 BENCHMARK(BM_Timer1TimerAt0_8V)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
 BENCHMARK(BM_Timer1TimerAt0_8VFullScreen)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
+BENCHMARK(BM_FloorCurrentTick)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
 BENCHMARK(BM_Timer2Timer)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
 
 } // namespace

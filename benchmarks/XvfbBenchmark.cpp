@@ -6,10 +6,12 @@
 //     (the first damage the server reports on one of its top-level windows)
 //     and the peak resident memory of the process, closed as a window manager
 //     would right after that frame.
-//   xvfb_benchmark cpu RUNS SECONDS PROGRAM
+//   xvfb_benchmark cpu RUNS SECONDS PROGRAM FLOOR
 //     starts the simulation, presses START, steps the voltage up to +0,8 V
 //     with the scroll bar's right arrow and measures the share of one core
-//     that the process uses over SECONDS.
+//     that the process uses over SECONDS; then the same for FLOOR, a program
+//     that moves its pictures from its start (benchmarks/FloorCurrent.cpp).
+//     RUNS rounds, alternating, and the ratio of the medians.
 //
 // Both print medians with the fastest and the slowest run. The X server is
 // the one named by DISPLAY; it should have no window manager and nothing else
@@ -255,16 +257,11 @@ void clickAt(int x, int y)
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
-double measureCpu(XServer& server, const std::string& program, int seconds)
+// START, then the voltage up to +0,8 V, in the simulation's window.
+void startTheCurrent(XServer& server, Window window, pid_t pid)
 {
-    const pid_t pid = launch(program);
-    const std::optional<Window> window = server.waitForFirstFrame(std::chrono::seconds(30));
-    if (!window) {
-        kill(pid, SIGKILL);
-        fail("no frame from " + program);
-    }
     int x = 0, y = 0;
-    clientOrigin(server.display(), *window, x, y);
+    clientOrigin(server.display(), window, x, y);
 
     // START, in the middle of Button1; then the right arrow of ScrollBar1
     // until the current strips show in the left wire (+0,7 V), and three
@@ -274,7 +271,7 @@ double measureCpu(XServer& server, const std::string& program, int seconds)
     for (int attempt = 0; attempt < 100 && !flowing; ++attempt) {
         clickAt(x + 138, y + 392);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        flowing = server.hasRed(*window, 38, 470, 3, 112);
+        flowing = server.hasRed(window, 38, 470, 3, 112);
     }
     if (!flowing) {
         kill(pid, SIGKILL);
@@ -285,6 +282,20 @@ double measureCpu(XServer& server, const std::string& program, int seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     run("xdotool mousemove 0 0");
+}
+
+// The share of one core the program takes over SECONDS, once it runs its
+// current: the simulation after START and +0,8 V, the floor from its start.
+double measureCpu(XServer& server, const std::string& program, int seconds, bool simulation)
+{
+    const pid_t pid = launch(program);
+    const std::optional<Window> window = server.waitForFirstFrame(std::chrono::seconds(30));
+    if (!window) {
+        kill(pid, SIGKILL);
+        fail("no frame from " + program);
+    }
+    if (simulation)
+        startTheCurrent(server, *window, pid);
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     const double cpuBefore = cpuSeconds(pid);
@@ -298,17 +309,20 @@ double measureCpu(XServer& server, const std::string& program, int seconds)
     return 100.0 * (cpuAfter - cpuBefore) / wall;
 }
 
-int cpuBenchmark(int runs, int seconds, const std::string& program)
+int cpuBenchmark(int runs, int seconds, const std::string& program, const std::string& floor)
 {
     XServer server;
-    std::vector<double> shares;
-    for (int runIndex = 1; runIndex <= runs; ++runIndex) {
-        shares.push_back(measureCpu(server, program, seconds));
-        std::printf("run %d  %.2f %% of one core over %d s at +0,8 V\n", runIndex, shares.back(), seconds);
+    std::vector<double> programShares, floorShares;
+    for (int round = 1; round <= runs; ++round) {
+        programShares.push_back(measureCpu(server, program, seconds, true));
+        floorShares.push_back(measureCpu(server, floor, seconds, false));
+        std::printf("round %d  program %.2f %%  floor %.2f %% of one core over %d s each\n", round,
+                    programShares.back(), floorShares.back(), seconds);
     }
-    const Spread s = spreadOf(shares);
-    std::printf("\nCPU at +0,8 V, %d runs of %d s; median (min..max): %.2f %% (%.2f..%.2f) of one core\n", runs,
-                seconds, s.median, s.min, s.max);
+    const Spread p = spreadOf(programShares), f = spreadOf(floorShares);
+    std::printf("\nCPU at +0,8 V, %d alternating rounds of %d s; median (min..max) of one core\n", runs, seconds);
+    std::printf("program %.2f %% (%.2f..%.2f)   floor %.2f %% (%.2f..%.2f)   ratio of medians %.2f\n", p.median,
+                p.min, p.max, f.median, f.min, f.max, p.median / f.median);
     return 0;
 }
 
@@ -319,9 +333,9 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "start")
         return startBenchmark(std::stoi(args[1]), args[2], args[3]);
-    if (args.size() == 4 && args[0] == "cpu")
-        return cpuBenchmark(std::stoi(args[1]), std::stoi(args[2]), args[3]);
+    if (args.size() == 5 && args[0] == "cpu")
+        return cpuBenchmark(std::stoi(args[1]), std::stoi(args[2]), args[3], args[4]);
     std::fprintf(stderr, "usage: xvfb_benchmark start RUNS PROGRAM FLOOR\n"
-                         "       xvfb_benchmark cpu RUNS SECONDS PROGRAM\n");
+                         "       xvfb_benchmark cpu RUNS SECONDS PROGRAM FLOOR\n");
     return 2;
 }

@@ -21,6 +21,7 @@ cases=(
   "BM_EndJump jumpWithRepaint"
   "BM_Timer1TimerAt0_8V currentTickWithRepaint"
   "BM_Timer1TimerAt0_8VFullScreen currentTickWithRepaint"
+  "BM_FloorCurrentTick floorTickWithRepaint"
   "BM_Timer2Timer formationTickWithRepaint"
 )
 printf '%-40s %15s %7s\n' benchmark instructions calls

@@ -33,9 +33,6 @@ constexpr int HoleRecombinedBelow = 100;
 constexpr int HoleOvertakenBeyond = 360;
 constexpr int ElectronFarBehind = 700;
 
-// The distance an electron or hole travels at each step of the current.
-constexpr int CurrentStep = 4;
-
 long double ProfileAbscissa(const SimulationState& state, int left)
 {
     const int scaledColumn = (left + ProfileColumnOffset) * AbscissaSpan;

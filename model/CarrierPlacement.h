@@ -43,6 +43,9 @@ inline constexpr int ElectronRunEnd = 360;
 inline constexpr int HoleRunStart = 20;
 inline constexpr int HoleRunEnd = 460;
 
+// The distance an electron or hole travels at each step of the current.
+inline constexpr int CurrentStep = 4;
+
 // Where an electron or hole stands after one step of the current: one step on, or back at the
 // start of its run once the step takes it past the end.
 int NextElectronLeft(int left);

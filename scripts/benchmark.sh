@@ -10,7 +10,7 @@ build="$root/build-bench"
 
 bash "$root/scripts/setup.sh" --benchmarks
 cmake -S "$root" -B "$build" -G Ninja -DPN_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target pn-prechod handlers_benchmark floor_window xvfb_benchmark
+cmake --build "$build" --target pn-prechod handlers_benchmark floor_window floor_current xvfb_benchmark
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -41,7 +41,7 @@ unset QT_QPA_PLATFORM
 echo "== start to the first frame and peak memory, in Xvfb"
 "$build/benchmarks/xvfb_benchmark" start 15 "$build/app/pn-prechod" "$build/benchmarks/floor_window"
 
-echo "== CPU at +0,8 V, in Xvfb"
-"$build/benchmarks/xvfb_benchmark" cpu 3 20 "$build/app/pn-prechod"
+echo "== CPU at +0,8 V against the floor, in Xvfb"
+"$build/benchmarks/xvfb_benchmark" cpu 3 20 "$build/app/pn-prechod" "$build/benchmarks/floor_current"
 
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

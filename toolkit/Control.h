@@ -15,8 +15,16 @@ public:
 
     // Writing the present value does nothing; otherwise the old and the new
     // area are repainted at the parent's next repaint.
-    void setLeft(int left) { move(left, y()); }
-    void setTop(int top) { move(x(), top); }
+    void setLeft(int left)
+    {
+        if (left != x())
+            move(left, y());
+    }
+    void setTop(int top)
+    {
+        if (top != y())
+            move(x(), top);
+    }
     void setVisible(bool visible) override;
 
 protected:

@@ -30,8 +30,18 @@ void PaintBox::uncovered(const QRect& area)
     if (!isVisible())
         return;
     const QRect part = area.intersected(geometry()).translated(-pos());
-    if (!part.isEmpty() && std::ranges::find(uncovered_, part) == uncovered_.end())
+    // Inside a band marked before pictures moved in it, an area adds nothing.
+    const auto inside = [&part](const QRect& band) { return band.contains(part); };
+    if (!part.isEmpty() && std::ranges::none_of(bands_, inside) && std::ranges::find(uncovered_, part) == uncovered_.end())
         uncovered_.push_back(part);
+}
+
+void PaintBox::uncoveredBand(const QRect& band)
+{
+    uncovered(band);
+    const QRect part = band.intersected(geometry()).translated(-pos());
+    if (isVisible() && !part.isEmpty())
+        bands_.push_back(part);
 }
 
 namespace {
@@ -75,6 +85,7 @@ void PaintBox::paintEvent(QPaintEvent* event)
     // Everything marked for repainting under the box is painted now.
     const bool fromDrawing = onlyUncovered(event->region());
     uncovered_.clear();
+    bands_.clear();
     QPainter painter(this);
     if (!fromDrawing) {
         // A repaint, or the system asking: the handler draws, and what it

@@ -31,6 +31,9 @@ public:
     // An area of the parent that a picture marked for repainting by moving,
     // showing or hiding.
     void uncovered(const QRect& area);
+    // The same for a band that pictures are about to move in: the areas they
+    // then leave and enter inside it add nothing.
+    void uncoveredBand(const QRect& band);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,4 +48,6 @@ private:
     int handlerRuns_ = 0;
     // The areas uncovered since the last paint, in this box's coordinates.
     std::vector<QRect> uncovered_;
+    // The bands among them.
+    std::vector<QRect> bands_;
 };

@@ -10,6 +10,8 @@ Panel::Panel(QWidget* parent, const QColor& color, int bevelWidth)
     colors.setColor(QPalette::Window, color);
     setPalette(colors);
     setFocusPolicy(Qt::NoFocus);
+    // It paints every pixel of its rectangle: Qt paints nothing beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Panel::paintEvent(QPaintEvent*)

@@ -87,7 +87,21 @@ void Picture::hideEvent(QHideEvent* event)
         uncover(geometry());
 }
 
-void Picture::uncover(const QRect& area)
+void Picture::aboutToMoveSideways(std::span<Picture* const> pictures, int step)
+{
+    QRect band;
+    for (const Picture* picture : pictures) {
+        if (picture->isVisible())
+            band |= picture->geometry().adjusted(-step, 0, step, 0);
+    }
+    if (band.isEmpty())
+        return;
+    Picture* first = pictures.front();
+    first->uncover(band, Uncovered::Band);
+    first->parentWidget()->update(band);
+}
+
+void Picture::uncover(const QRect& area, Uncovered what)
 {
     // Before the window is on the screen it is painted whole when it shows.
     if (!parentWidget()->isVisible() || !window()->testAttribute(Qt::WA_Mapped))
@@ -105,7 +119,9 @@ void Picture::uncover(const QRect& area)
         }
     }
     for (const QPointer<PaintBox>& box : paintBoxes_) {
-        if (box)
+        if (box && what == Uncovered::Band)
+            box->uncoveredBand(area);
+        else if (box)
             box->uncovered(area);
     }
 }

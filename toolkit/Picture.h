@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class PaintBox;
@@ -26,6 +27,14 @@ public:
     // nothing until it shows.
     void setPicture(std::function<QImage(qreal ratio)> load, bool transparent);
 
+    // Before shown pictures of one parent each move up to `step` pixels
+    // sideways: marks the band they then cover for one repaint. Qt then
+    // paints the parent and what lies in it in that one band instead of in
+    // the many pieces that the moves leave and enter (pictures on rows a
+    // pixel apart cut every piece in two). What is painted again unchanged
+    // looks as it did.
+    static void aboutToMoveSideways(std::span<Picture* const> pictures, int step);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -38,8 +47,10 @@ private:
     // inside the rectangle with the key colour left out.
     const QImage& shown(qreal ratio);
     // Tells the paint boxes beside this picture that it uncovered an area of
-    // the parent, which the parent repaints.
-    void uncover(const QRect& area);
+    // the parent, which the parent repaints: an area it left or entered, or
+    // a band that it and others are about to move in.
+    enum class Uncovered { Area, Band };
+    void uncover(const QRect& area, Uncovered what = Uncovered::Area);
 
     std::function<QImage(qreal)> load_;
     bool transparent_ = false;

@@ -4,6 +4,8 @@
 #include "model/Roster.h"
 #include "toolkit/Picture.h"
 
+#include <span>
+
 namespace {
 
 // Each current strip moves 2 pixels per phase along its wire, clockwise.
@@ -17,6 +19,12 @@ constexpr StripTrack stripTracks[] = {
     {&TForm1::Image58, false, 12, +1}, {&TForm1::Image65, false, 105, +1}, {&TForm1::Image67, false, 119, -1},
     {&TForm1::Image68, false, 33, -1}, {&TForm1::Image70, true, 30, -1},   {&TForm1::Image57, true, 13, +1},
 };
+
+// The carriers of one range of the roster, in order.
+std::span<Picture* const> carriersOf(const TForm1& form, RosterRange range)
+{
+    return {&form.Carriers[range.first], static_cast<std::size_t>(range.last - range.first + 1)};
+}
 
 } // namespace
 
@@ -37,10 +45,12 @@ void TForm1::Timer1Timer()
     }
 
     // 3. Electrons move left and re-enter on the N side.
+    Picture::aboutToMoveSideways(carriersOf(*this, RosterElectrons), CurrentStep);
     for (int i : RosterElectrons)
         Carriers[i]->setLeft(NextElectronLeft(Carriers[i]->left()));
 
     // 4. Holes move right and re-enter on the P side.
+    Picture::aboutToMoveSideways(carriersOf(*this, RosterHoles), CurrentStep);
     for (int i : RosterHoles)
         Carriers[i]->setLeft(NextHoleLeft(Carriers[i]->left()));
 

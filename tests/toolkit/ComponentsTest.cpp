@@ -293,6 +293,19 @@ TEST(PaintBox, PicturesMovingOverItShowWhatTheHandlerDrewLastAnythingElseRunsIt)
     const Row rows[] = {
         {"a picture moves", [](Scene& s) { s.over.setLeft(s.over.left() + 7); }, false},
         {"a picture hides", [](Scene& s) { s.over.setVisible(false); }, false},
+        {"a picture moves within the band marked before it moves",
+         [](Scene& s) {
+             Picture* const moving[] = {&s.over};
+             Picture::aboutToMoveSideways(moving, 7);
+             s.over.setLeft(s.over.left() + 7);
+         },
+         false},
+        {"a band is marked and the picture stays",
+         [](Scene& s) {
+             Picture* const moving[] = {&s.over};
+             Picture::aboutToMoveSideways(moving, 7);
+         },
+         false},
         {"a part of the box is asked for", [](Scene& s) { s.box.update(2, 2, 6, 6); }, true},
         {"a picture moves and a part of the box elsewhere is asked for",
          [](Scene& s) {
