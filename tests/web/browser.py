@@ -739,13 +739,19 @@ class WebKit(Engine):
                     raise RuntimeError("Xvfb did not name its display")
                 display += chunk
         # 2. The driver on a port the system chooses, read from its socket,
-        #    with a home of its own, GTK on X11 at its scale and no
-        #    accessibility bus to look for.
+        #    with a home of its own, GTK on X11 at its scale, no
+        #    accessibility bus to look for, and WebAssembly run by the
+        #    engine's interpreter: WebKitGTK 2.50's compilers of WebAssembly
+        #    on x86-64 now and then make code that traps ("Out of bounds
+        #    memory access" inside FreeType's hinting interpreter, at about
+        #    one start of the page in 200 on a busy machine), after which
+        #    the program draws nothing more; interpreted, it never trapped.
         self.log = pathlib.Path(self.home, "webkit.log")
         environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
         environment.update(DISPLAY=":" + display.decode().strip(), GDK_BACKEND="x11", GDK_SCALE=str(self.ratio),
                            HOME=self.home, XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home,
-                           XDG_DATA_HOME=self.home, XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1")
+                           XDG_DATA_HOME=self.home, XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1",
+                           JSC_useBBQJIT="0", JSC_useOMGJIT="0")
         with self.log.open("wb") as log:
             self.driver = subprocess.Popen([WEBKIT_DRIVER, "--port=0"], stdout=log, stderr=subprocess.STDOUT,
                                            env=environment, start_new_session=True)

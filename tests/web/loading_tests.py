@@ -5,8 +5,9 @@
             white, which fills as the module arrives; the bar is gone in the
             frames after the program's first. The page for a file fills it
             as it reads the module from itself.
-  failure   the module missing (404) or the browser without WebAssembly:
-            the page says so in one sentence of its language.
+  failure   the module missing (404), the browser without WebAssembly, or
+            the running program's code trapping: the page says so in one
+            sentence of its language.
   zoom      a tablet's page, zoomable: a finger drags the scroll bar's
             handle to +0,8 V and neither scrolls nor zooms the page; two
             fingers spread apart zoom it, and drawn together unzoom it; the
@@ -174,15 +175,19 @@ NOT_LOADED = {"cs": "Simulaci se nepodařilo načíst; zkontrolujte připojení 
               "en": "The simulation could not be loaded; check the network connection and reload the page."}
 NO_WEBASSEMBLY = {"cs": "Tento prohlížeč simulaci nespustí, protože neumí WebAssembly; otevřete ji v novějším prohlížeči.",
                   "en": "This browser cannot run the simulation, for it has no WebAssembly; open it in a newer browser."}
+STOPPED = {"cs": "Simulace se zastavila kvůli chybě; načtěte stránku znovu.",
+           "en": "The simulation stopped on an error; reload the page."}
 
 
 def failure(dist, goldens):
+    cause = None
     missing = module_answer(lambda handler: handler.send_error(404))
-    server = browser.Server(dist / "pn-prechod-web", answer=missing)
+    server = browser.Server(dist / "pn-prechod-web", answer=lambda handler: cause == "404" and missing(handler))
     results = []
     rows = [("cs-CZ,cs", "", "404", NOT_LOADED["cs"]), ("en-US,en", "", "404", NOT_LOADED["en"]),
             ("cs-CZ,cs", "?lang=en", "no WebAssembly", NO_WEBASSEMBLY["en"]),
-            ("en-US,en", "?lang=cs", "no WebAssembly", NO_WEBASSEMBLY["cs"])]
+            ("en-US,en", "?lang=cs", "no WebAssembly", NO_WEBASSEMBLY["cs"]),
+            ("cs-CZ,cs", "", "a trap", STOPPED["cs"]), ("en-US,en", "", "a trap", STOPPED["en"])]
     try:
         for languages, query, cause, sentence in rows:
             page = browser.Page(*CLIENT)
@@ -190,6 +195,11 @@ def failure(dist, goldens):
                 if cause == "no WebAssembly":
                     page.send("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
                 open_in(page, server, languages, query)
+                if cause == "a trap":
+                    # As the code traps in a frame of the running program.
+                    page.wait_for_program()
+                    page.evaluate("requestAnimationFrame(() => { throw new WebAssembly.RuntimeError("
+                                  "'Out of bounds memory access'); }), true")
                 page.wait_for("document.getElementById('failure').checkVisibility()", 15, f"a failure shown for {cause}")
                 shown = page.evaluate("[document.getElementById('failure').textContent,"
                                       " document.getElementById('loading') === null]")
