@@ -745,7 +745,8 @@ class WebKit(Engine):
         #    on x86-64 now and then make code that traps ("Out of bounds
         #    memory access" inside FreeType's hinting interpreter, at about
         #    one start of the page in 200 on a busy machine), after which
-        #    the program draws nothing more; interpreted, it never trapped.
+        #    the program draws nothing more; interpreted, it never trapped
+        #    (in 1 080 starts beside 20 traps in 3 914 compiled).
         self.log = pathlib.Path(self.home, "webkit.log")
         environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
         environment.update(DISPLAY=":" + display.decode().strip(), GDK_BACKEND="x11", GDK_SCALE=str(self.ratio),
