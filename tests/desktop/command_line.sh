@@ -24,9 +24,14 @@ export LANG=C.UTF-8
 # Wayland looks for its socket in the runtime folder.
 export XDG_RUNTIME_DIR=$work
 
-# An X display number that no server uses.
+# An X display number that no server uses: no socket or lock in /tmp, and no
+# abstract socket, which Xlib reaches where /tmp is a folder of its own (the
+# Debian 13 root's).
+display_in_use() {
+  [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
 free_display=7
-while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+while display_in_use "$free_display"; do
   free_display=$((free_display + 1))
 done
 
