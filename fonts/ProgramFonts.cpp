@@ -6,6 +6,12 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#ifdef Q_OS_LINUX
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The families of the program's faces, each drawn by programFont().
@@ -23,12 +29,58 @@ QByteArray fontData(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifdef Q_OS_LINUX
+// Whether the bytes lie in a read-only segment of the program or of a library
+// it loaded: such pages are read from the file again when they are next read.
+bool inReadOnlySegment(const char* begin, const char* end)
+{
+    struct Range {
+        quintptr begin, end;
+        bool found = false;
+    } range{quintptr(begin), quintptr(end)};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* range = static_cast<Range*>(data);
+            for (int i = 0; i < info->dlpi_phnum && !range->found; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const quintptr start = info->dlpi_addr + segment.p_vaddr;
+                range->found = segment.p_type == PT_LOAD && !(segment.p_flags & PF_W) && start <= range->begin
+                    && range->end <= start + segment.p_memsz;
+            }
+            return int(range->found);
+        },
+        &range);
+    return range.found;
+}
+#endif
+
+// Registering a face reads parts of it all over: its character map, names and
+// languages. The system maps a program file's pages in blocks of up to 2 MiB
+// where it read them in such blocks, so the registered faces would keep most
+// of their 3.8 MB in the process's memory, where the window's texts need a
+// part of the five faces they are drawn in. The pages of a face that lies in
+// place in the program are given back after it is registered; they come back
+// from the program file when a text reads them.
+void givePagesBack(const QByteArray& face)
+{
+#ifdef Q_OS_LINUX
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(face.constData()) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(face.constData()) + quintptr(face.size())) & ~(page - 1);
+    if (end > first && inReadOnlySegment(face.constData(), face.constData() + face.size()))
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(face);
+#endif
+}
+
 } // namespace
 
 QString programFontFolder()
 {
     // The resources live in a static library; this links them in.
-    Q_INIT_RESOURCE(program_fonts);
+    Q_INIT_RESOURCE(window_fonts);
+    Q_INIT_RESOURCE(fallback_fonts);
     return QStringLiteral(":/fonts/faces");
 }
 
@@ -38,7 +90,9 @@ QStringList registerProgramFonts(const QString& folder)
     QStringList families;
     const QDir faces(folder);
     for (const QString& file : faces.entryList(QDir::Files)) {
-        const int id = QFontDatabase::addApplicationFontFromData(fontData(faces.filePath(file)));
+        const QByteArray face = fontData(faces.filePath(file));
+        const int id = QFontDatabase::addApplicationFontFromData(face);
+        givePagesBack(face);
         if (id == -1)
             problems << file;
         else
