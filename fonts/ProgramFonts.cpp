@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QResource>
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX) && !defined(Q_OS_WASM)
 #include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -29,7 +29,14 @@ QByteArray fontData(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-#ifdef Q_OS_LINUX
+// Registering a face reads parts of it all over: its character map, names and
+// languages. The system maps a program file's pages in blocks of up to 2 MiB
+// where it read them in such blocks, so the registered faces would keep most
+// of their 3.8 MB in the process's memory, where the window's texts need a
+// part of the five faces they are drawn in. The pages of a face that lies in
+// place in the program are given back after it is registered; they come back
+// from the program file when a text reads them.
+#if defined(Q_OS_LINUX) && !defined(Q_OS_WASM)
 // Whether the bytes lie in a read-only segment of the program or of a library
 // it loaded: such pages are read from the file again when they are next read.
 bool inReadOnlySegment(const char* begin, const char* end)
@@ -52,27 +59,18 @@ bool inReadOnlySegment(const char* begin, const char* end)
         &range);
     return range.found;
 }
-#endif
 
-// Registering a face reads parts of it all over: its character map, names and
-// languages. The system maps a program file's pages in blocks of up to 2 MiB
-// where it read them in such blocks, so the registered faces would keep most
-// of their 3.8 MB in the process's memory, where the window's texts need a
-// part of the five faces they are drawn in. The pages of a face that lies in
-// place in the program are given back after it is registered; they come back
-// from the program file when a text reads them.
 void givePagesBack(const QByteArray& face)
 {
-#ifdef Q_OS_LINUX
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr first = (quintptr(face.constData()) + page - 1) & ~(page - 1);
     const quintptr end = (quintptr(face.constData()) + quintptr(face.size())) & ~(page - 1);
     if (end > first && inReadOnlySegment(face.constData(), face.constData() + face.size()))
         madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-#else
-    Q_UNUSED(face);
-#endif
 }
+#else
+void givePagesBack(const QByteArray&) {}
+#endif
 
 } // namespace
 
