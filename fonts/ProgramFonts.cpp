@@ -87,15 +87,18 @@ QStringList registerProgramFonts(const QString& folder)
     QStringList problems;
     QStringList families;
     const QDir faces(folder);
+    QList<QByteArray> registered;
     for (const QString& file : faces.entryList(QDir::Files)) {
-        const QByteArray face = fontData(faces.filePath(file));
-        const int id = QFontDatabase::addApplicationFontFromData(face);
-        givePagesBack(face);
+        registered << fontData(faces.filePath(file));
+        const int id = QFontDatabase::addApplicationFontFromData(registered.last());
         if (id == -1)
             problems << file;
         else
             families << QFontDatabase::applicationFontFamilies(id);
     }
+    // After the last: reading one face can bring back pages of another.
+    for (const QByteArray& face : registered)
+        givePagesBack(face);
     for (const QString& family : SansFamilies + SerifFamilies) {
         if (!families.contains(family))
             problems << family;
