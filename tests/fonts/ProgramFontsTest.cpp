@@ -158,6 +158,8 @@ TEST(ProgramFonts, RegisteringGivesTheFacesPagesBack)
 #ifndef Q_OS_LINUX
     GTEST_SKIP() << "pages are given back on Linux only";
 #else
+    if (!QFile::exists(QStringLiteral("/proc/self/pagemap")))
+        GTEST_SKIP() << "the system shows no page map";
     const QDir folder(programFontFolder());
     std::vector<FaceBytes> faces;
     for (const QString& file : folder.entryList(QDir::Files)) {
