@@ -46,7 +46,9 @@ std::unique_ptr<QTranslator> loaded(const char* file)
 
 // Qt's texts in a language, read from the program when Qt first asks for one
 // of them: the window's first frame needs none, and the file is unpacked from
-// the program's resources into a copy of 175 kB.
+// the program's resources into a copy of 175 kB. The texts are read into a
+// translator of their own, which is not installed: reading into an installed
+// one would tell every widget that the language changed.
 class QtTexts : public QTranslator {
 public:
     explicit QtTexts(const char* file)
@@ -60,15 +62,16 @@ public:
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
     {
         std::call_once(read_, [this] {
-            if (!const_cast<QtTexts*>(this)->load(QString::fromLatin1(file_)))
+            if (!texts_.load(QString::fromLatin1(file_)))
                 qFatal("The translation %s is missing from the program.", file_);
         });
-        return QTranslator::translate(context, source, disambiguation, n);
+        return texts_.translate(context, source, disambiguation, n);
     }
 
 private:
     const char* file_;
     mutable std::once_flag read_;
+    mutable QTranslator texts_;
 };
 
 LanguageInUse& inUse()
