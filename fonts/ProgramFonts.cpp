@@ -33,9 +33,9 @@ QByteArray fontData(const QString& path)
 // languages. The system maps a program file's pages in blocks of up to 2 MiB
 // where it read them in such blocks, so the registered faces would keep most
 // of their 3.8 MB in the process's memory, where the window's texts need a
-// part of the five faces they are drawn in. The pages of a face that lies in
-// place in the program are given back after it is registered; they come back
-// from the program file when a text reads them.
+// part of the five faces they are drawn in. The pages of the faces that lie
+// in place in the program are given back once all are registered; they come
+// back from the program file when a text reads them.
 #if defined(Q_OS_LINUX) && !defined(Q_OS_WASM)
 // Whether the bytes lie in a read-only segment of the program or of a library
 // it loaded: such pages are read from the file again when they are next read.
