@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -42,6 +43,36 @@ std::unique_ptr<QTranslator> loaded(const char* file)
         qFatal("The translation %s is missing from the program.", file);
     return translator;
 }
+
+// Qt's texts in a language, read from the program when Qt first asks for one
+// of them: the window's first frame needs none, and the file is unpacked from
+// the program's resources into a copy of 175 kB. The texts are read into a
+// translator of their own, which is not installed: reading into an installed
+// one would tell every widget that the language changed.
+class QtTexts : public QTranslator {
+public:
+    explicit QtTexts(const char* file)
+        : file_(file)
+    {
+    }
+
+    // Installed as a translation with texts, before they are read.
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        std::call_once(read_, [this] {
+            if (!texts_.load(QString::fromLatin1(file_)))
+                qFatal("The translation %s is missing from the program.", file_);
+        });
+        return texts_.translate(context, source, disambiguation, n);
+    }
+
+private:
+    const char* file_;
+    mutable std::once_flag read_;
+    mutable QTranslator texts_;
+};
 
 LanguageInUse& inUse()
 {
@@ -102,7 +133,7 @@ void translateQtTexts()
         QCoreApplication::removeTranslator(state.qtTranslator.get());
     state.qtTranslator.reset();
     if (const char* file = codeOf(state.language).qtTranslationFile) {
-        state.qtTranslator = loaded(file);
+        state.qtTranslator = std::make_unique<QtTexts>(file);
         QCoreApplication::installTranslator(state.qtTranslator.get());
     }
 }

@@ -9,8 +9,17 @@
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QDir>
+#include <QResource>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,6 +35,41 @@ std::string familiesDrawing(const QString& text, const QFont& font)
         families += (families.empty() ? "" : ", ") + run.rawFont().familyName().toStdString();
     return families;
 }
+
+#ifdef Q_OS_LINUX
+// A face file among the program's resources, where its bytes lie.
+struct FaceBytes {
+    std::string name;
+    const uchar* data;
+    qint64 size;
+};
+
+// How many of the pages that hold a face's bytes there are, and how many of
+// them are mapped into the process, as its page map tells.
+struct Pages {
+    int all = 0;
+    int mapped = 0;
+};
+
+Pages pagesOf(const FaceBytes& face)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = std::uintptr_t(face.data);
+    const std::uintptr_t first = start / page;
+    const std::uintptr_t last = (start + std::uintptr_t(face.size) - 1) / page;
+    Pages pages{int(last - first + 1), 0};
+    std::FILE* map = std::fopen("/proc/self/pagemap", "rb");
+    if (!map)
+        return pages;
+    for (std::uintptr_t index = first; index <= last; ++index) {
+        std::uint64_t entry = 0;
+        if (std::fseek(map, long(index * sizeof entry), SEEK_SET) == 0 && std::fread(&entry, sizeof entry, 1, map) == 1)
+            pages.mapped += int(entry >> 63);
+    }
+    std::fclose(map);
+    return pages;
+}
+#endif
 
 } // namespace
 
@@ -104,4 +148,39 @@ TEST(ProgramFonts, RegisteringNamesEveryDamagedFileAndMissingFamily)
     };
     for (const Row& row : rows)
         EXPECT_EQ(registerProgramFonts(row.folder), row.problems) << row.name;
+}
+
+// Registering reads parts of every face; afterwards none of the faces' pages
+// is kept in the process but the two at each end that they share with their
+// neighbours, and the texts read back what they draw.
+TEST(ProgramFonts, RegisteringGivesTheFacesPagesBack)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "pages are given back on Linux only";
+#else
+    if (!QFile::exists(QStringLiteral("/proc/self/pagemap")))
+        GTEST_SKIP() << "the system shows no page map";
+    const QDir folder(programFontFolder());
+    std::vector<FaceBytes> faces;
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const QResource resource(folder.filePath(file));
+        faces.push_back({file.toStdString(), resource.data(), resource.size()});
+    }
+    ASSERT_EQ(faces.size(), 8u);
+    for (const FaceBytes& face : faces) {
+        // A byte of every page read, so that every page is mapped before.
+        const volatile uchar* bytes = face.data;
+        for (qint64 i = 0; i < face.size; i += 512)
+            (void)bytes[i];
+        (void)bytes[face.size - 1];
+        const Pages before = pagesOf(face);
+        EXPECT_EQ(before.mapped, before.all) << face.name;
+    }
+    ASSERT_EQ(registerProgramFonts(), QStringList());
+    for (const FaceBytes& face : faces)
+        EXPECT_LE(pagesOf(face).mapped, 2) << face.name;
+    const QFont sans = programFont(ProgramFace::Sans);
+    EXPECT_EQ(familiesDrawing(QString::fromUtf8("Vnější napětí"), sans), "PN Sans");
+    EXPECT_EQ(familiesDrawing(QString::fromUtf8("♔"), sans), "PN Sans Fallback");
+#endif
 }
