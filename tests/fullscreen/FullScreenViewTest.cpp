@@ -15,8 +15,10 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,5 +305,121 @@ TEST_F(FullScreenViewTest, TheTeachersToolsWorkInTheView)
     EXPECT_NE(ShownWindow("Nápověda – P-N přechod"), nullptr);
     EXPECT_TRUE(form->inFullScreenView());
 }
+
+} // namespace
+
+namespace {
+
+// What the view shows while a lesson runs: after every event, once the event
+// loop has painted what the handlers changed, the client area on the screen
+// equals the client area drawn afresh at the view's scale. The screen is
+// built from the repaints of what changed; the fresh picture draws every
+// component again.
+struct ViewWalk {
+    const char* name;
+    std::function<void(TForm1&)> prepare;
+    // The event of the given number, from 1.
+    std::function<void(TForm1&, int)> event;
+    int events;
+};
+
+void PrintTo(const ViewWalk& walk, std::ostream* out) { *out << walk.name; }
+
+const ViewWalk viewWalks[] = {
+    {"start_and_formation_ticks", [](TForm1&) {},
+     [](TForm1& form, int event) { event == 1 ? ClickButton1(form) : TickFormation(form, 1); }, 8},
+    {"steps_down_to_minus_3_0_V", [](TForm1& form) { FormJunction(form); },
+     [](TForm1& form, int) { StepScrollBarTo(form, form.ScrollBar1->position() - 1); }, 30},
+    {"steps_up_to_plus_0_8_V", [](TForm1& form) { FormJunction(form); },
+     [](TForm1& form, int) { StepScrollBarTo(form, form.ScrollBar1->position() + 1); }, 8},
+    {"current_ticks_at_plus_0_8_V_then_stop",
+     [](TForm1& form) {
+         FormJunction(form);
+         StepScrollBarTo(form, 8);
+     },
+     [](TForm1& form, int event) { event <= 16 ? TickCurrent(form, 1) : ClickButton1(form); }, 17},
+};
+
+// Where two pictures of one size differ: how many pixels, within which rectangle.
+std::string Difference(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return "pictures of different sizes";
+    int count = 0;
+    QRect within;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                ++count;
+                within |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return std::to_string(count) + " pixels differ within " + std::to_string(within.width()) + " x "
+         + std::to_string(within.height()) + " at " + std::to_string(within.x()) + "," + std::to_string(within.y());
+}
+
+class ViewScreenTest : public FullScreenViewTest, public testing::WithParamInterface<ViewWalk> {
+protected:
+    // Where the client area shows in the view, with the device pixels its
+    // edges share with the white around it.
+    QRect shownClient() const
+    {
+        return form->scalingView()
+            ->mapFromScene(QRectF(QPointF(0, 0), SceneSize))
+            .boundingRect()
+            .adjusted(-1, -1, 1, 1)
+            .intersected(form->scalingView()->viewport()->rect());
+    }
+
+    // The client area's part of the window's backing store, once the event
+    // loop has run what it holds: the posted events and the view's updates
+    // on zero timers.
+    QImage screen() const
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        const auto* image = dynamic_cast<QImage*>(form->backingStore()->paintDevice());
+        if (!image)
+            return {};
+        const QPoint viewport = form->scalingView()->viewport()->mapTo(form.get(), QPoint(0, 0));
+        return image->copy(shownClient().translated(viewport)).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The client area drawn whole at the view's scale and place, on the view's colour.
+    QImage fresh() const
+    {
+        const QGraphicsView* view = form->scalingView();
+        QImage image(view->viewport()->size(), QImage::Format_RGB32);
+        image.fill(view->backgroundBrush().color());
+        QPainter painter(&image);
+        painter.setTransform(view->viewportTransform());
+        form->client()->render(&painter, QPoint(), QRegion(form->client()->rect()));
+        painter.end();
+        return image.copy(shownClient());
+    }
+};
+
+TEST_P(ViewScreenTest, AfterEveryEventEqualsAFreshRender)
+{
+    const ViewWalk& walk = GetParam();
+    walk.prepare(*form);
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->inFullScreenView());
+    // The lesson's timers held: only the walk's events change the lesson.
+    press(Qt::Key_P);
+    ASSERT_TRUE(screen() == fresh()) << "when the view opened: " << Difference(screen(), fresh());
+    for (int event = 1; event <= walk.events; ++event) {
+        walk.event(*form, event);
+        ASSERT_FALSE(HasFailure()) << "the lesson went astray at event " << event;
+        const QImage shown = screen();
+        const QImage drawn = fresh();
+        ASSERT_TRUE(shown == drawn) << "after event " << event << ": " << Difference(shown, drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, ViewScreenTest, testing::ValuesIn(viewWalks),
+                         [](const testing::TestParamInfo<ViewWalk>& info) { return info.param.name; });
 
 } // namespace
