@@ -91,7 +91,12 @@ constexpr Action actions[] = {
     {QT_TRANSLATE_NOOP("Help", "Ctrl+P"), QT_TRANSLATE_NOOP("Help", "vytiskne obrázek okna")},
     {QT_TRANSLATE_NOOP("Help", "F1"), QT_TRANSLATE_NOOP("Help", "otevře tuto nápovědu; Esc ji zavře")},
     {QT_TRANSLATE_NOOP("Help", "Pravé tlačítko myši, klávesa nabídky"),
+#ifdef Q_OS_WASM
+     QT_TRANSLATE_NOOP("Help", "otevře nabídku s kopírováním obrázku či odkazu, uložením, tiskem, celou obrazovkou "
+                               "a nápovědou")},
+#else
      QT_TRANSLATE_NOOP("Help", "otevře nabídku s kopírováním, uložením, tiskem, celou obrazovkou a nápovědou")},
+#endif
     {QT_TRANSLATE_NOOP("Help", "Ctrl+kolečko myši, Ctrl++, Ctrl+-"),
      QT_TRANSLATE_NOOP("Help", "v nápovědě zvětší, nebo zmenší písmo")},
 };

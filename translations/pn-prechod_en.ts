@@ -445,6 +445,10 @@ A picture for a worksheet, without a window and without a display:
         <translation>opens a menu with copy, save, print, full screen and help</translation>
     </message>
     <message>
+        <source>otevře nabídku s kopírováním obrázku či odkazu, uložením, tiskem, celou obrazovkou a nápovědou</source>
+        <translation>opens a menu with copy picture or link, save, print, full screen and help</translation>
+    </message>
+    <message>
         <source>Ctrl+kolečko myši, Ctrl++, Ctrl+-</source>
         <translation>Ctrl+mouse wheel, Ctrl++, Ctrl+-</translation>
     </message>
