@@ -234,6 +234,11 @@ class Engine:
     requests = None
     console = ()
 
+    def processes(self):
+        """The browser's processes: the one the engine started, and all its
+        descendants (in WebKit the driver, MiniBrowser and WebKit's own)."""
+        return process_tree(self.process.pid)
+
     def open(self, url, seconds=30):
         """Opens the page at url; where the engine does not wait for the new
         page itself, waits for it up to `seconds`."""
@@ -588,7 +593,10 @@ class Firefox(Engine):
     name = "firefox"
     has_touch = True
 
-    def __init__(self, width, height, ratio=1, touch=False, languages=None):
+    def __init__(self, width, height, ratio=1, touch=False, languages=None, tools=True):
+        """tools=False leaves out the scripts before the page's own (the
+        page's clock and the watch for the first frame, which looks for the
+        program's frame in every animation frame until it sees one)."""
         self.home = tempfile.mkdtemp(prefix="pn-firefox-")
         profile = pathlib.Path(self.home, "profile")
         profile.mkdir()
@@ -628,7 +636,7 @@ class Firefox(Engine):
             self.send("browsingContext.setViewport", context=self.context,
                       viewport={"width": width, "height": height}, devicePixelRatio=ratio)
             self.send("session.subscribe", events=["network.beforeRequestSent", "log.entryAdded"])
-            for script in (FAKE_CLOCK, FIRST_FRAME_WATCH):
+            for script in (FAKE_CLOCK, FIRST_FRAME_WATCH) if tools else ():
                 self.send("script.addPreloadScript", functionDeclaration="() => {" + script + "}")
         except BaseException:
             self.close()
@@ -690,12 +698,14 @@ class WebKit(Engine):
 
     name = "webkit"
 
-    def __init__(self, width, height, ratio=1, touch=False, languages=None):
+    def __init__(self, width, height, ratio=1, touch=False, languages=None, tools=True):
+        """tools=False: as Firefox's."""
         if ratio != int(ratio):
             raise ValueError("WebKitGTK scales its windows by whole numbers alone")
         self.ratio = int(ratio)
         self.home = tempfile.mkdtemp(prefix="pn-webkit-")
-        self.served_scripts = ([languages_script(languages)] if languages else []) + [FAKE_CLOCK, FIRST_FRAME_WATCH]
+        self.served_scripts = (([languages_script(languages)] if languages else [])
+                               + ([FAKE_CLOCK, FIRST_FRAME_WATCH] if tools else []))
         self.xvfb = self.driver = None
         self.session = None
         try:
@@ -806,6 +816,9 @@ class WebKit(Engine):
                 _stop(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
+    def processes(self):
+        return process_tree(self.driver.pid)
+
 
 ENGINES = {engine.name: engine for engine in (Page, Firefox, WebKit)}
 
@@ -825,8 +838,8 @@ def _listening_port(pid):
     return None
 
 
-def chromium_processes(root_pid):
-    """The Chromium process and all its descendants."""
+def process_tree(root_pid):
+    """The process and all its descendants."""
     children = {}
     for entry in os.listdir("/proc"):
         if entry.isdigit():
@@ -844,22 +857,23 @@ def chromium_processes(root_pid):
 
 
 def cpu_seconds(pids):
-    """The CPU time, user and system, that these processes have used."""
+    """The CPU time, user and system, that these processes have used, with
+    that of their children that have ended and been waited for: a process of
+    a tree that ends counts on in its parent's."""
     total = 0
     for pid in pids:
         try:
             fields = pathlib.Path("/proc", str(pid), "stat").read_text().rsplit(")", 1)[1].split()
-            total += int(fields[11]) + int(fields[12])
+            total += sum(int(field) for field in fields[11:15])
         except OSError:
             continue
     return total / os.sysconf("SC_CLK_TCK")
 
 
 def cpu_shares(pages, seconds):
-    """The CPU time that each page's Chromium uses over the same seconds, as
-    a share of one core."""
-    processes = [chromium_processes(page.process.pid) for page in pages]
-    before, started = [cpu_seconds(p) for p in processes], time.monotonic()
+    """The CPU time that each page's browser uses over the same seconds, as
+    a share of one core: all its processes, those it starts meanwhile too."""
+    before, started = [cpu_seconds(page.processes()) for page in pages], time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
-    return [(cpu_seconds(p) - b) / elapsed for p, b in zip(processes, before)]
+    return [(cpu_seconds(page.processes()) - first) / elapsed for page, first in zip(pages, before)]
