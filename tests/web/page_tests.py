@@ -13,10 +13,10 @@
                  bound): the CPU share of the page while the current runs
                  at +0,8 V and that of a page that changes a square of a
                  canvas of the same size as often (the browser's own cost of
-                 a frame), 20 s each, alternating, three rounds, and their
-                 ratio, counting every process of the browser, with none
-                 of the tests' scripts in the page (and in Chromium no
-                 DevTools page domain on).
+                 a frame), 20 s each after 20 s to warm up, alternating,
+                 three rounds, and their ratio, counting every process of
+                 the browser, with none of the tests' scripts in the page
+                 (and in Chromium no DevTools page domain on).
   fitting        the page on a laptop's and a phone's viewport: the window
                  scaled down uniformly to fit, centred on white, at the
                  device's pixel ratio; START tapped, and the button drawn as
@@ -233,13 +233,18 @@ def cpu(dist, goldens):
     viewport = (1280, 720)
     offset = ((viewport[0] - CLIENT[0]) // 2, (viewport[1] - CLIENT[1]) // 2)
 
-    def share(folder, path, prepare, seconds=20):
-        """The browser's CPU share over the seconds with the page at `path` prepared."""
+    def share(folder, path, prepare, seconds=20, warm_up=20):
+        """The browser's CPU share over the seconds with the page at `path`
+        prepared, after `warm_up` seconds more: in the first half minute of
+        the current the engine still compiles the module's hot functions
+        anew for speed (Chromium: 7 ms of a worker's CPU a second), which a
+        lesson pays once."""
         server = browser.Server(folder)
         page = ENGINE(*viewport, tools=False)
         try:
             page.open(server.url + path)
             prepare(page)
+            time.sleep(warm_up)
             return browser.cpu_shares([page], seconds)[0]
         finally:
             page.close()
