@@ -11,7 +11,8 @@
 # and measures its CPU share at +0,8 V in Chromium, Firefox ESR and
 # WebKitGTK, each against a page that changes a square of a canvas as often
 # (tests/web/page_tests.py cpu: 20 s each, alternating, three rounds, every
-# process of the browser counted). Takes about 8 minutes after the build.
+# process of the browser counted, after 20 s to warm up). Takes about 17
+# minutes after the build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
