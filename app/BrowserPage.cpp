@@ -294,6 +294,10 @@ void showAsBrowserPage(Form& form)
     fitScreen(emscripten::val::null());
     emscripten::val::global("window").call<void>("addEventListener", std::string("resize"),
                                                  emscripten::val::module_property("pnFitScreen"));
+    // The page's window fills the page, so its shadow falls outside it and
+    // is never seen; yet the browser composites the shadow's layer again at
+    // every frame the window draws (at each tick of the current).
+    form.setWindowFlag(Qt::NoDropShadowWindowHint);
     form.showAsPage();
     emscripten::val document = emscripten::val::global("document");
     document.set("title", form.windowTitle().toStdString());

@@ -248,6 +248,11 @@ class Engine:
     requests = None
     console = ()
 
+    def processes(self):
+        """The browser's processes: the one the engine started, and all its
+        descendants (in WebKit the driver, MiniBrowser and WebKit's own)."""
+        return process_tree(self.process.pid)
+
     def open(self, url, seconds=30):
         """Opens the page at url; where the engine does not wait for the new
         page itself, waits for it up to `seconds`."""
@@ -602,7 +607,10 @@ class Firefox(Engine):
     name = "firefox"
     has_touch = True
 
-    def __init__(self, width, height, ratio=1, touch=False, languages=None):
+    def __init__(self, width, height, ratio=1, touch=False, languages=None, tools=True):
+        """tools=False leaves out the scripts before the page's own (the
+        page's clock and the watch for the first frame, which looks for the
+        program's frame in every animation frame until it sees one)."""
         self.home = tempfile.mkdtemp(prefix="pn-firefox-")
         profile = pathlib.Path(self.home, "profile")
         profile.mkdir()
@@ -642,7 +650,7 @@ class Firefox(Engine):
             self.send("browsingContext.setViewport", context=self.context,
                       viewport={"width": width, "height": height}, devicePixelRatio=ratio)
             self.send("session.subscribe", events=["network.beforeRequestSent", "log.entryAdded"])
-            for script in (FAKE_CLOCK, FIRST_FRAME_WATCH):
+            for script in (FAKE_CLOCK, FIRST_FRAME_WATCH) if tools else ():
                 self.send("script.addPreloadScript", functionDeclaration="() => {" + script + "}")
         except BaseException:
             self.close()
@@ -704,13 +712,16 @@ class WebKit(Engine):
 
     name = "webkit"
 
-    def __init__(self, width, height, ratio=1, touch=False, languages=None):
+    def __init__(self, width, height, ratio=1, touch=False, languages=None, tools=True):
+        """tools=False: as Firefox's, and WebAssembly compiled, as the
+        browser runs it for its users (see _start)."""
         if ratio != int(ratio):
             raise ValueError("WebKitGTK scales its windows by whole numbers alone")
         self.ratio = int(ratio)
+        self.tools = tools
         self.home = tempfile.mkdtemp(prefix="pn-webkit-")
-        self.served_scripts = ([languages_script(languages)] if languages else []) + [CONSOLE_WATCH, FAKE_CLOCK,
-                                                                                      FIRST_FRAME_WATCH]
+        self.served_scripts = (([languages_script(languages)] if languages else []) + [CONSOLE_WATCH]
+                               + ([FAKE_CLOCK, FIRST_FRAME_WATCH] if tools else []))
         self.xvfb = self.driver = None
         self.session = None
         try:
@@ -740,8 +751,8 @@ class WebKit(Engine):
                 display += chunk
         # 2. The driver on a port the system chooses, read from its socket,
         #    with a home of its own, GTK on X11 at its scale, no
-        #    accessibility bus to look for, and WebAssembly run by the
-        #    engine's interpreter: WebKitGTK 2.50's compilers of WebAssembly
+        #    accessibility bus to look for, and for the tests WebAssembly
+        #    run by the engine's interpreter: WebKitGTK 2.50's compilers of WebAssembly
         #    on x86-64 now and then make code that traps ("Out of bounds
         #    memory access" inside FreeType's hinting interpreter, at about
         #    one start of the page in 200 on a busy machine), after which
@@ -751,8 +762,9 @@ class WebKit(Engine):
         environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
         environment.update(DISPLAY=":" + display.decode().strip(), GDK_BACKEND="x11", GDK_SCALE=str(self.ratio),
                            HOME=self.home, XDG_CACHE_HOME=self.home, XDG_CONFIG_HOME=self.home,
-                           XDG_DATA_HOME=self.home, XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1",
-                           JSC_useBBQJIT="0", JSC_useOMGJIT="0")
+                           XDG_DATA_HOME=self.home, XDG_RUNTIME_DIR=self.home, NO_AT_BRIDGE="1")
+        if self.tools:
+            environment.update(JSC_useBBQJIT="0", JSC_useOMGJIT="0")
         with self.log.open("wb") as log:
             self.driver = subprocess.Popen([WEBKIT_DRIVER, "--port=0"], stdout=log, stderr=subprocess.STDOUT,
                                            env=environment, start_new_session=True)
@@ -837,6 +849,9 @@ class WebKit(Engine):
                 _stop(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
+    def processes(self):
+        return process_tree(self.driver.pid)
+
 
 ENGINES = {engine.name: engine for engine in (Page, Firefox, WebKit)}
 
@@ -856,8 +871,8 @@ def _listening_port(pid):
     return None
 
 
-def chromium_processes(root_pid):
-    """The Chromium process and all its descendants."""
+def process_tree(root_pid):
+    """The process and all its descendants."""
     children = {}
     for entry in os.listdir("/proc"):
         if entry.isdigit():
@@ -875,22 +890,23 @@ def chromium_processes(root_pid):
 
 
 def cpu_seconds(pids):
-    """The CPU time, user and system, that these processes have used."""
+    """The CPU time, user and system, that these processes have used, with
+    that of their children that have ended and been waited for: a process of
+    a tree that ends counts on in its parent's."""
     total = 0
     for pid in pids:
         try:
             fields = pathlib.Path("/proc", str(pid), "stat").read_text().rsplit(")", 1)[1].split()
-            total += int(fields[11]) + int(fields[12])
+            total += sum(int(field) for field in fields[11:15])
         except OSError:
             continue
     return total / os.sysconf("SC_CLK_TCK")
 
 
 def cpu_shares(pages, seconds):
-    """The CPU time that each page's Chromium uses over the same seconds, as
-    a share of one core."""
-    processes = [chromium_processes(page.process.pid) for page in pages]
-    before, started = [cpu_seconds(p) for p in processes], time.monotonic()
+    """The CPU time that each page's browser uses over the same seconds, as
+    a share of one core: all its processes, those it starts meanwhile too."""
+    before, started = [cpu_seconds(page.processes()) for page in pages], time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
-    return [(cpu_seconds(p) - b) / elapsed for p, b in zip(processes, before)]
+    return [(cpu_seconds(page.processes()) - first) / elapsed for page, first in zip(pages, before)]

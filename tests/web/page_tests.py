@@ -13,8 +13,10 @@
                  bound): the CPU share of the page while the current runs
                  at +0,8 V and that of a page that changes a square of a
                  canvas of the same size as often (the browser's own cost of
-                 a frame), 20 s each, alternating, three rounds, and their
-                 ratio, with no DevTools page domain on.
+                 a frame), 20 s each after 20 s to warm up, alternating,
+                 three rounds, and their ratio, counting every process of
+                 the browser, with none of the tests' scripts in the page
+                 (and in Chromium no DevTools page domain on).
   fitting        the page on a laptop's and a phone's viewport: the window
                  scaled down uniformly to fit, centred on white, at the
                  device's pixel ratio; START tapped, and the button drawn as
@@ -35,9 +37,8 @@
     page_tests.py SCENARIO DIST_FOLDER GOLDEN_FOLDER [ENGINE]
 
 in ENGINE, chromium (the default), firefox or webkit (browser.py). The
-accessibility tree and the CPU are Chromium's alone (the DevTools give the
-tree a screen reader gets, and the browser's processes are Chromium's); the
-other scenarios run in each engine. Every scenario also checks that no
+accessibility tree is Chromium's alone (the DevTools give the tree a screen
+reader gets); the other scenarios run in each engine. Every scenario also checks that no
 request of the page left 127.0.0.1 (or, from a file, the file), where the
 engine's protocol records requests.
 """
@@ -232,13 +233,18 @@ def cpu(dist, goldens):
     viewport = (1280, 720)
     offset = ((viewport[0] - CLIENT[0]) // 2, (viewport[1] - CLIENT[1]) // 2)
 
-    def share(folder, path, prepare, seconds=20):
-        """Chromium's CPU share over the seconds with the page at `path` prepared."""
+    def share(folder, path, prepare, seconds=20, warm_up=20):
+        """The browser's CPU share over the seconds with the page at `path`
+        prepared, after `warm_up` seconds more: in the first half minute of
+        the current the engine still compiles the module's hot functions
+        anew for speed (Chromium: 7 ms of a worker's CPU a second), which a
+        lesson pays once."""
         server = browser.Server(folder)
-        page = browser.Page(*viewport, tools=False)
+        page = ENGINE(*viewport, tools=False)
         try:
             page.open(server.url + path)
             prepare(page)
+            time.sleep(warm_up)
             return browser.cpu_shares([page], seconds)[0]
         finally:
             page.close()
@@ -267,10 +273,10 @@ def cpu(dist, goldens):
         for round_ in range(1, 4):
             references.append(share(pathlib.Path(folder), "index.html", lambda page: time.sleep(2)))
             programs.append(share(dist / "pn-prechod-web", "index.html?lang=cs", current_at_0_8_V))
-            results.append(f"round {round_}: the program at +0,8 V {programs[-1] * 100:.1f} % of a core, "
-                           f"the page that changes a square of its canvas as often {references[-1] * 100:.1f} %")
+            results.append(f"{ENGINE.name}, round {round_}: the program at +0,8 V {programs[-1] * 100:.2f} % of a core, "
+                           f"the page that changes a square of its canvas as often {references[-1] * 100:.2f} %")
     program, reference = sum(programs) / 3, sum(references) / 3
-    results.append(f"mean: the program {program * 100:.1f} %, the reference {reference * 100:.1f} %, "
+    results.append(f"{ENGINE.name}, mean: the program {program * 100:.2f} %, the reference {reference * 100:.2f} %, "
                    f"ratio {program / reference:.2f}")
     return results
 
@@ -541,7 +547,7 @@ SCENARIOS = {"lesson": lesson, "cpu": cpu, "fitting": fitting, "language": langu
 
 
 # The scenarios that run in every engine; the others need Chromium's own protocol.
-EVERY_ENGINE = {"lesson", "fitting", "language", "zip", "file"}
+EVERY_ENGINE = {"lesson", "cpu", "fitting", "language", "zip", "file"}
 
 
 def main():
